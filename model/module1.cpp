@@ -1,1 +1,27 @@
-// placeholder
+#include "model/module1.h"
+
+#include "model/program.h"
+#include "model/settings_file.h"
+#include "model/text_lines.h"
+#include "platform/text_box.h"
+
+void LoadLanguageFlag(Program& program) {
+    Module1& m = program.module();
+    m.LanguageFlag =
+        std::int16_t(1 - ReadStoredLanguage(program.services().folders.ProgramFile("cl.bzd")).value);
+}
+
+std::int16_t SetWindowOpacity(Program& program, QWidget& window, int alpha) {
+    if (alpha < 0 || alpha > 255) return 1;
+    return program.services().windows.SetLayeredAlpha(window, alpha) ? 0 : 2;
+}
+
+QString GetTextBoxLine(const platform::TextBox& box, int n) {
+    return TextLine(box.Text(), n);
+}
+
+void DragWindow(Program& program, QWidget& window, int button) {
+    if (button != platform::LeftButton) return;
+    program.services().windows.ReleaseCapture();
+    program.services().windows.BeginMove(window);
+}

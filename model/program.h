@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeindex>
+#include <vector>
+
+#include "model/module1.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+// The running program: its services, the shared module and its windows. A window is loaded by the first
+// reference to it and lives until it is unloaded; its window-level variables live here for the whole run.
+class Program {
+public:
+    explicit Program(platform::Services services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    platform::Services& services() { return services_; }
+    Module1& module() { return module_; }
+
+    // The window, loaded hidden first (its Load runs) when it is not loaded.
+    template <class F>
+    F& form() {
+        const std::type_index key(typeid(F));
+        if (const auto it = forms_.find(key); it != forms_.end()) return static_cast<F&>(*it->second);
+        auto created = std::make_unique<F>(*this);
+        F& window = *created;
+        Attach(key, std::move(created));
+        return window;
+    }
+    // The window when it is loaded, else null; never loads it.
+    template <class F>
+    F* loaded() {
+        const auto it = forms_.find(std::type_index(typeid(F)));
+        return it == forms_.end() ? nullptr : static_cast<F*>(it->second.get());
+    }
+    template <class F>
+    bool isLoaded() const {
+        return forms_.count(std::type_index(typeid(F))) != 0;
+    }
+    // Loads the window when needed, shows it and makes it the active window.
+    template <class F>
+    F& show() {
+        F& window = form<F>();
+        Show(window);
+        return window;
+    }
+    // Unloading runs the window's Unload; a window that is not loaded is left alone.
+    template <class F>
+    void unload() {
+        if (F* window = loaded<F>()) Unload(*window);
+    }
+    void Unload(platform::Form& window);
+    void Show(platform::Form& window);
+
+    // The window-level variables of a window, kept across its unloads and loads.
+    template <class S>
+    S& state() {
+        auto& slot = states_[std::type_index(typeid(S))];
+        if (!slot) slot = std::make_shared<S>();
+        return *static_cast<S*>(slot.get());
+    }
+
+    // Destroys the windows unloaded so far; runs by itself once the running handler has returned.
+    void CollectUnloaded();
+    // Ends the run of the event loop (the main window's exit).
+    void Quit();
+    std::function<void()> OnQuit;
+    bool QuitRequested() const { return quitRequested_; }
+
+private:
+    void Attach(std::type_index key, std::unique_ptr<platform::Form> window);
+    void Activated(platform::Form& window);
+
+    platform::Services services_;
+    Module1 module_;
+    std::map<std::type_index, std::unique_ptr<platform::Form>> forms_;
+    std::vector<std::unique_ptr<platform::Form>> unloaded_;
+    std::set<const platform::Form*> unloading_;
+    std::map<std::type_index, std::shared_ptr<void>> states_;
+    const platform::Form* active_ = nullptr;
+    QTimer collector_;
+    bool quitRequested_ = false;
+};

@@ -1,0 +1,335 @@
+#include "platform/control.h"
+
+#include <QMouseEvent>
+#include <QVariant>
+
+namespace platform {
+
+namespace {
+constexpr char kTwipsPerUnit[] = "qmTwipsPerUnit";
+constexpr char kClientOrigin[] = "qmClientOrigin";
+
+int ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return LeftButton;
+        case Qt::RightButton:
+            return RightButton;
+        case Qt::MiddleButton:
+            return MiddleButton;
+        default:
+            return 0;
+    }
+}
+
+int ButtonsOf(Qt::MouseButtons buttons) {
+    int result = 0;
+    if (buttons & Qt::LeftButton) result |= LeftButton;
+    if (buttons & Qt::RightButton) result |= RightButton;
+    if (buttons & Qt::MiddleButton) result |= MiddleButton;
+    return result;
+}
+
+int ShiftOf(Qt::KeyboardModifiers modifiers) {
+    int result = 0;
+    if (modifiers & Qt::ShiftModifier) result |= ShiftMask;
+    if (modifiers & Qt::ControlModifier) result |= CtrlMask;
+    if (modifiers & Qt::AltModifier) result |= AltMask;
+    return result;
+}
+
+QString FamilyFor(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower.contains("times") || (lower.contains("serif") && !lower.contains("sans")))
+        return "DejaVu Serif";
+    if (lower.contains("courier") || lower.contains("mono")) return "DejaVu Sans Mono";
+    return "DejaVu Sans";
+}
+}  // namespace
+
+QFont ToQFont(const FontSpec& spec) {
+    QFont font(FamilyFor(spec.name));
+    font.setPixelSize(std::max(1, int(std::lround(spec.size * 96.0 / 72.0))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikethrough);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+double TwipsPerUnitOf(const QWidget* container) {
+    if (!container) return 1.0;
+    const QVariant v = container->property(kTwipsPerUnit);
+    return v.isValid() ? v.toDouble() : 1.0;
+}
+
+QPoint ClientOriginOf(const QWidget* container) {
+    if (!container) return {};
+    const QVariant v = container->property(kClientOrigin);
+    return v.isValid() ? v.toPoint() : QPoint();
+}
+
+Control::Control(const QString& name) {
+    setObjectName(name);
+    setMouseTracking(true);
+    setFont(ToQFont(font_));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+Control::~Control() {
+    // Controls placed inside this one are owned by their window, not by Qt: let them go before Qt
+    // would delete them.
+    for (QObject* child : children()) {
+        if (auto* control = dynamic_cast<Control*>(child)) control->setParent(nullptr);
+    }
+}
+
+void Control::Place(QWidget* container, double left, double top, double width, double height) {
+    const bool hidden = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+    setParent(container);
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+    if (!hidden) show();
+}
+
+void Control::Move(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+}
+
+void Control::ApplyGeometry() {
+    const double scale = TwipsPerUnitOf(parentWidget());
+    const QPoint origin = ClientOriginOf(parentWidget());
+    const int x = TwipsToPixels(left_ * scale);
+    const int y = TwipsToPixels(top_ * scale);
+    const int right = TwipsToPixels((left_ + std::max(0.0, width_)) * scale);
+    const int bottom = TwipsToPixels((top_ + std::max(0.0, height_)) * scale);
+    setGeometry(origin.x() + x, origin.y() + y, std::max(0, right - x), std::max(0, bottom - y));
+}
+
+void Control::SetVisible(bool visible) {
+    if (visible) {
+        show();
+    } else {
+        hide();
+    }
+}
+
+void Control::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    setEnabled(enabled);
+    UpdateTransparency();
+}
+
+void Control::SetAlwaysTransparent(bool transparent) {
+    alwaysTransparent_ = transparent;
+    UpdateTransparency();
+}
+
+void Control::UpdateTransparency() {
+    // A disabled control lets the pointer through to the control beneath it, as shapes and lines always do.
+    setAttribute(Qt::WA_TransparentForMouseEvents, alwaysTransparent_ || !enabled_);
+}
+
+void Control::SetToolTipText(const QString& text) {
+    setToolTip(text);
+    setAccessibleDescription(text);
+}
+
+void Control::SetMousePointer(int pointer) {
+    pointer_ = pointer;
+    switch (pointer) {
+        case Pointer::Default:
+            unsetCursor();
+            break;
+        case Pointer::Arrow:
+            setCursor(Qt::ArrowCursor);
+            break;
+        case Pointer::Cross:
+            setCursor(Qt::CrossCursor);
+            break;
+        case Pointer::IBeam:
+            setCursor(Qt::IBeamCursor);
+            break;
+        case 5:
+        case 15:
+            setCursor(Qt::SizeAllCursor);
+            break;
+        case 6:
+            setCursor(Qt::SizeBDiagCursor);
+            break;
+        case Pointer::SizeNS:
+            setCursor(Qt::SizeVerCursor);
+            break;
+        case 8:
+            setCursor(Qt::SizeFDiagCursor);
+            break;
+        case Pointer::SizeWE:
+            setCursor(Qt::SizeHorCursor);
+            break;
+        case 10:
+            setCursor(Qt::UpArrowCursor);
+            break;
+        case Pointer::Hourglass:
+            setCursor(Qt::WaitCursor);
+            break;
+        case 12:
+            setCursor(Qt::ForbiddenCursor);
+            break;
+        case 13:
+            setCursor(Qt::BusyCursor);
+            break;
+        case Pointer::Custom:
+            setCursor(icon_);
+            break;
+        default:
+            unsetCursor();
+            break;
+    }
+}
+
+void Control::SetMouseIcon(const QCursor& cursor) {
+    icon_ = cursor;
+    if (pointer_ == Pointer::Custom) setCursor(icon_);
+}
+
+void Control::ZOrder(int position) {
+    if (position == 0) {
+        raise();
+    } else {
+        lower();
+    }
+}
+
+void Control::SetFont(const FontSpec& font) {
+    font_ = font;
+    setFont(ToQFont(font_));
+    AppearanceChanged();
+}
+
+void Control::SetFontBold(bool bold) {
+    FontSpec f = font_;
+    f.bold = bold;
+    SetFont(f);
+}
+
+void Control::SetFontItalic(bool italic) {
+    FontSpec f = font_;
+    f.italic = italic;
+    SetFont(f);
+}
+
+void Control::SetFontUnderline(bool underline) {
+    FontSpec f = font_;
+    f.underline = underline;
+    SetFont(f);
+}
+
+void Control::SetFontSize(double size) {
+    FontSpec f = font_;
+    f.size = size;
+    SetFont(f);
+}
+
+void Control::SetFontName(const QString& name) {
+    FontSpec f = font_;
+    f.name = name;
+    SetFont(f);
+}
+
+void Control::SetBackColor(Colour colour) {
+    backColor_ = colour;
+    AppearanceChanged();
+}
+
+void Control::SetForeColor(Colour colour) {
+    foreColor_ = colour;
+    AppearanceChanged();
+}
+
+double Control::EventTwipsPerUnit() const {
+    return TwipsPerUnitOf(parentWidget());
+}
+
+MouseEvent Control::MakeEvent(const QMouseEvent& event, bool heldButtons) const {
+    MouseEvent e;
+    e.button = heldButtons ? ButtonsOf(event.buttons()) : ButtonOf(event.button());
+    e.shift = ShiftOf(event.modifiers());
+    const QPointF local = event.position() - QPointF(ClientOriginOf(this));
+    const double unit = EventTwipsPerUnit();
+    e.x = local.x() * kTwipsPerPixel / unit;
+    e.y = local.y() * kTwipsPerPixel / unit;
+    return e;
+}
+
+void Control::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    suppressClick_ = false;
+    if (MouseDown) MouseDown(MakeEvent(*event, false));
+}
+
+void Control::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const MouseEvent e = MakeEvent(*event, false);
+    if (MouseUp) MouseUp(e);
+    // The release that ends a double click gives no second Click.
+    const bool clicked =
+        !suppressClick_ && e.button == LeftButton && rect().contains(event->position().toPoint());
+    suppressClick_ = false;
+    if (clicked && ClickOnRelease() && Click) Click();
+}
+
+void Control::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    suppressClick_ = true;
+    if (event->button() == Qt::LeftButton && DblClick) DblClick();
+}
+
+void Control::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (MouseMove) MouseMove(MakeEvent(*event, true));
+}
+
+void Control::ForwardMouseEventsOf(QWidget* inner) {
+    inner->installEventFilter(this);
+    inner->setMouseTracking(true);
+}
+
+bool Control::eventFilter(QObject* watched, QEvent* event) {
+    auto* inner = qobject_cast<QWidget*>(watched);
+    if (!inner || !isEnabled()) return QWidget::eventFilter(watched, event);
+    const auto type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+        type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const QPointF pos = inner->mapTo(this, me->position().toPoint());
+        QMouseEvent mapped(me->type(), pos, me->globalPosition(), me->button(), me->buttons(),
+                           me->modifiers());
+        const bool held = type == QEvent::MouseMove;
+        const MouseEvent e = MakeEvent(mapped, held);
+        if (type == QEvent::MouseButtonPress) {
+            suppressClick_ = false;
+            if (MouseDown) MouseDown(e);
+        } else if (type == QEvent::MouseButtonRelease) {
+            if (MouseUp) MouseUp(e);
+            const bool clicked = !suppressClick_ && e.button == LeftButton;
+            suppressClick_ = false;
+            if (clicked && ClickOnRelease() && Click) Click();
+        } else if (type == QEvent::MouseButtonDblClick) {
+            suppressClick_ = true;
+            if (DblClick) DblClick();
+        } else if (MouseMove) {
+            MouseMove(e);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace platform

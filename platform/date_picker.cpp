@@ -1,0 +1,87 @@
+#include "platform/date_picker.h"
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
+
+namespace platform {
+
+DatePicker::DatePicker(const QString& name) : Control(name), edit_(new QDateEdit(this)) {
+    edit_->setObjectName(name + "_edit");
+    edit_->setCalendarPopup(true);
+    edit_->setDisplayFormat("dd.MM.yyyy");
+    edit_->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
+    edit_->setDate(QDate::currentDate());
+    setFocusProxy(edit_);
+    connect(edit_, &QDateEdit::dateChanged, this, [this](const QDate&) {
+        if (!byCode_ && Change) Change();
+    });
+    // The drop-down calendar lives in a popup window of its own: its hiding is the close-up.
+    QCalendarWidget* calendar = edit_->calendarWidget();
+    calendar->installEventFilter(this);
+    if (calendar->window() != calendar) calendar->window()->installEventFilter(this);
+    ForwardMouseEventsOf(edit_);
+}
+
+QDate DatePicker::Value() const {
+    return edit_->date();
+}
+
+void DatePicker::SetValue(const QDate& date) {
+    const bool before = byCode_;
+    byCode_ = true;
+    edit_->setDate(date);
+    byCode_ = before;
+}
+
+void DatePicker::SetMinDate(const QDate& date) {
+    const bool before = byCode_;
+    byCode_ = true;
+    edit_->setMinimumDate(date);
+    byCode_ = before;
+}
+
+void DatePicker::SetMaxDate(const QDate& date) {
+    const bool before = byCode_;
+    byCode_ = true;
+    edit_->setMaximumDate(date);
+    byCode_ = before;
+}
+
+void DatePicker::DropDown() {
+    // The date edit opens its calendar on F4, as on a click of its arrow.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit_, &press);
+}
+
+void DatePicker::CloseDropDown() {
+    QWidget* popup = edit_->calendarWidget()->window();
+    if (popup->isVisible()) popup->hide();
+}
+
+bool DatePicker::IsDroppedDown() const {
+    return dropped_;
+}
+
+void DatePicker::ApplyGeometry() {
+    Control::ApplyGeometry();
+    edit_->setGeometry(rect());
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    QCalendarWidget* calendar = edit_->calendarWidget();
+    if (watched == calendar->window() || watched == calendar) {
+        if (event->type() == QEvent::Show && !dropped_) {
+            dropped_ = true;
+            if (DropDownOpened) DropDownOpened();
+        } else if (event->type() == QEvent::Hide && dropped_) {
+            dropped_ = false;
+            if (CloseUp) CloseUp();
+        }
+        return false;
+    }
+    return Control::eventFilter(watched, event);
+}
+
+}  // namespace platform

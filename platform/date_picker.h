@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+
+#include "platform/control.h"
+
+class QDateEdit;
+
+namespace platform {
+
+// A date field with a drop-down calendar, holding whole days. A date set by code raises no event;
+// CloseUp comes when the drop-down calendar closes, after the user's Change.
+class DatePicker : public Control {
+public:
+    explicit DatePicker(const QString& name);
+
+    QDate Value() const;
+    void SetValue(const QDate& date);
+    void SetMinDate(const QDate& date);
+    void SetMaxDate(const QDate& date);
+    // Opens and closes the drop-down calendar as the user's click does.
+    void DropDown();
+    void CloseDropDown();
+    bool IsDroppedDown() const;
+
+    Handler Change;
+    Handler CloseUp;
+    Handler DropDownOpened;
+
+protected:
+    void ApplyGeometry() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QDateEdit* edit_;
+    bool byCode_ = false;
+    bool dropped_ = false;
+};
+
+}  // namespace platform

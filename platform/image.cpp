@@ -1,0 +1,48 @@
+#include "platform/image.h"
+
+#include <QPainter>
+
+namespace platform {
+
+void DrawPicture(QPainter& painter, const QImage& picture, const QRect& area, bool stretch) {
+    if (picture.isNull()) return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (stretch) {
+        painter.drawImage(area, picture);
+    } else {
+        painter.drawImage(area.topLeft(), picture);
+    }
+}
+
+Image::Image(const QString& name) : Control(name) {}
+
+void Image::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    if (!stretch_ && !picture_.isNull()) {
+        const double unit = TwipsPerUnitOf(parentWidget());
+        Move(Left(), Top(), picture_.width() * kTwipsPerPixel / unit,
+             picture_.height() * kTwipsPerPixel / unit);
+    }
+    update();
+}
+
+void Image::SetStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+}
+
+void Image::SetBorderStyle(int style) {
+    borderStyle_ = style;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    DrawPicture(p, picture_, rect(), stretch_);
+    if (borderStyle_ == 1) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace platform

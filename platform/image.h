@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+
+#include "platform/control.h"
+
+namespace platform {
+
+// A picture on the window; it catches the pointer even without handlers.
+class Image : public Control {
+public:
+    explicit Image(const QString& name);
+
+    const QImage& Picture() const { return picture_; }
+    // Without Stretch the control takes the size of its picture.
+    void SetPicture(const QImage& picture);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool stretch);
+    int BorderStyle() const { return borderStyle_; }  // 0 none, 1 single line
+    void SetBorderStyle(int style);
+    // The text that a screen reader gives for what the picture shows.
+    void SetAccessibleText(const QString& text) { setAccessibleName(text); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+    bool stretch_ = false;
+    int borderStyle_ = 0;
+};
+
+// Draws a picture unsmoothed: stretched over the area, or at its own size from the corner.
+void DrawPicture(QPainter& painter, const QImage& picture, const QRect& area, bool stretch);
+
+}  // namespace platform

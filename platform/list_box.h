@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/control.h"
+
+class QListWidget;
+class QComboBox;
+
+namespace platform {
+
+// A list of texts. A selection made by code raises no event; line -1 reads as the empty text.
+class ListBox : public Control {
+public:
+    explicit ListBox(const QString& name);
+
+    void AddItem(const QString& item);
+    void RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    void SetList(int index, const QString& item);
+    int ListCount() const;
+    int ListIndex() const;
+    void SetListIndex(int index);
+    QString Text() const { return List(ListIndex()); }
+
+protected:
+    void ApplyGeometry() override;
+    void AppearanceChanged() override;
+
+private:
+    QListWidget* list_;
+    bool byCode_ = false;
+};
+
+namespace ComboStyle {
+constexpr int DropDownCombo = 0;
+constexpr int DropDownList = 2;
+}  // namespace ComboStyle
+
+// A drop-down list, with or without an editable text. A selection made by code raises no event.
+class ComboBox : public Control {
+public:
+    ComboBox(const QString& name, int style = ComboStyle::DropDownCombo);
+
+    void AddItem(const QString& item);
+    void RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    int ListCount() const;
+    int ListIndex() const;
+    void SetListIndex(int index);
+    QString Text() const;
+    void SetText(const QString& text);
+    // Opens the list, as a click on its arrow does.
+    void DropDown();
+
+    Handler Change;  // the user edited the text
+
+protected:
+    void ApplyGeometry() override;
+    void AppearanceChanged() override;
+
+private:
+    QComboBox* combo_;
+    bool byCode_ = false;
+};
+
+}  // namespace platform

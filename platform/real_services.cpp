@@ -1,0 +1,195 @@
+#include "platform/real_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWindow>
+
+#include "platform/control.h"
+
+namespace platform {
+
+QDateTime SystemClock::Now() const {
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    return now;
+}
+
+Qt::DayOfWeek SystemRegional::FirstDayOfWeek() const {
+    return QLocale::system().firstDayOfWeek();
+}
+
+QString SystemRegional::WeekdayName(const QDate& date) const {
+    return QLocale::system().toString(date, QStringLiteral("dddd"));
+}
+
+int DialogMessageBoxes::Show(const QString& prompt, int flags, const QString& title) {
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    switch (flags & 0x70) {
+        case MsgBox::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgBox::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgBox::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgBox::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+    }
+    const int buttons = flags & 0x7;
+    const bool second = flags & MsgBox::DefaultButton2;
+    std::vector<std::pair<QAbstractButton*, int>> answers;
+    auto add = [&](QMessageBox::StandardButton b, int answer) {
+        answers.emplace_back(box.addButton(b), answer);
+    };
+    if (buttons == MsgBox::YesNo || buttons == MsgBox::YesNoCancel) {
+        add(QMessageBox::Yes, MsgBox::Yes);
+        add(QMessageBox::No, MsgBox::No);
+        if (buttons == MsgBox::YesNoCancel) add(QMessageBox::Cancel, MsgBox::Cancel);
+    } else {
+        add(QMessageBox::Ok, MsgBox::Ok);
+        if (buttons == MsgBox::OkCancel) add(QMessageBox::Cancel, MsgBox::Cancel);
+    }
+    box.setDefaultButton(qobject_cast<QPushButton*>(answers[second && answers.size() > 1 ? 1 : 0].first));
+    box.exec();
+    for (const auto& [button, answer] : answers) {
+        if (box.clickedButton() == button) return answer;
+    }
+    return buttons == MsgBox::YesNo ? MsgBox::No : buttons == MsgBox::OkOnly ? MsgBox::Ok : MsgBox::Cancel;
+}
+
+WaveSound::WaveSound() = default;
+WaveSound::~WaveSound() = default;
+
+bool WaveSound::Play(const QString& path, unsigned flags) {
+    // A sound still playing is not cut off by the next one.
+    if (flags & SoundFlags::NoStop) {
+        for (const auto& [p, effect] : effects_) {
+            if (effect->isPlaying()) return false;
+        }
+    }
+    if (!QFileInfo(path).isFile()) {
+        QApplication::beep();
+        return true;
+    }
+    auto& effect = effects_[path];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->play();
+    return true;
+}
+
+double PrimaryScreen::WidthTwips() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() * kTwipsPerPixel : 12000.0;
+}
+
+double PrimaryScreen::HeightTwips() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() * kTwipsPerPixel : 9000.0;
+}
+
+LockFileInstanceGuard::LockFileInstanceGuard() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("qm.lock")));
+    lock_->setStaleLockTime(0);
+    previous_ = !lock_->tryLock(0);
+}
+
+QString ProcessFolders::ProgramFolder() const {
+    return QCoreApplication::applicationDirPath();
+}
+QString ProcessFolders::CurrentDirectory() const {
+    return QDir::currentPath();
+}
+
+void DesktopWindowSystem::SetTopmost(QWidget& window) {
+    if (window.windowFlags() & Qt::WindowStaysOnTopHint) return;
+    const bool visible = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (visible) window.show();
+}
+
+bool DesktopWindowSystem::SetLayeredAlpha(QWidget& window, int alpha) {
+    window.setWindowOpacity(alpha / 255.0);
+    return true;
+}
+
+namespace {
+// Moves a window with the pointer until the button is released, where the window system has no move of
+// its own to offer.
+class PointerMove : public QObject {
+public:
+    PointerMove(QWidget& window, QPoint start)
+        : QObject(&window), window_(window), offset_(start - window.pos()) {
+        window.grabMouse();
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            window_.move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - offset_);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            window_.releaseMouse();
+            qApp->removeEventFilter(this);
+            deleteLater();
+            return false;
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPoint offset_;
+};
+}  // namespace
+
+void DesktopWindowSystem::BeginMove(QWidget& window) {
+    QWidget* top = window.window();
+    if (top->windowHandle() && top->windowHandle()->startSystemMove()) return;
+    new PointerMove(*top, QCursor::pos());  // a child of the window; deletes itself on release
+}
+
+void DesktopWindowSystem::SetCapture(QWidget& widget) {
+    widget.grabMouse();
+}
+
+void DesktopWindowSystem::ReleaseCapture() {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+}
+
+Colour DesktopWindowSystem::PixelColour(const QPoint& globalPixel) {
+    QScreen* screen = QGuiApplication::screenAt(globalPixel);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return 0;
+    const QPoint local = globalPixel - screen->geometry().topLeft();
+    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+    return pixel.isNull() ? 0 : FromQColor(pixel.pixelColor(0, 0));
+}
+
+}  // namespace platform

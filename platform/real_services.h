@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QLockFile>
+#include <map>
+#include <memory>
+
+#include "platform/services.h"
+
+class QSoundEffect;
+
+namespace platform {
+
+class SystemClock : public Clock {
+public:
+    QDateTime Now() const override;
+};
+
+class SystemRegional : public Regional {
+public:
+    Qt::DayOfWeek FirstDayOfWeek() const override;
+    QString WeekdayName(const QDate& date) const override;
+};
+
+class DialogMessageBoxes : public MessageBoxes {
+public:
+    int Show(const QString& prompt, int flags, const QString& title) override;
+};
+
+class WaveSound : public Sound {
+public:
+    WaveSound();
+    ~WaveSound() override;
+    bool Play(const QString& path, unsigned flags) override;
+
+private:
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+};
+
+class PrimaryScreen : public Screen {
+public:
+    double WidthTwips() const override;
+    double HeightTwips() const override;
+};
+
+// Holds a lock file in the user's runtime folder for the life of the process.
+class LockFileInstanceGuard : public InstanceGuard {
+public:
+    LockFileInstanceGuard();
+    bool PreviousInstance() const override { return previous_; }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    bool previous_ = false;
+};
+
+// No office suite is driven until its backend is installed: every object fails to start.
+class NoAutomation : public Automation {
+public:
+    std::shared_ptr<AutomationObject> CreateObject(const QString&) override { return nullptr; }
+};
+
+class ProcessFolders : public Folders {
+public:
+    QString ProgramFolder() const override;
+    QString CurrentDirectory() const override;
+};
+
+class DesktopWindowSystem : public WindowSystem {
+public:
+    void SetTopmost(QWidget& window) override;
+    bool SetLayeredAlpha(QWidget& window, int alpha) override;
+    void BeginMove(QWidget& window) override;
+    void SetCapture(QWidget& widget) override;
+    void ReleaseCapture() override;
+    Colour PixelColour(const QPoint& globalPixel) override;
+};
+
+}  // namespace platform

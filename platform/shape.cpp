@@ -1,0 +1,167 @@
+#include "platform/shape.h"
+
+#include <QPainter>
+
+#include "platform/draw_mode.h"
+
+namespace platform {
+
+namespace {
+Qt::BrushStyle BrushOf(int fillStyle) {
+    switch (fillStyle) {
+        case 0:
+            return Qt::SolidPattern;
+        case 2:
+            return Qt::HorPattern;
+        case 3:
+            return Qt::VerPattern;
+        case 4:
+            return Qt::BDiagPattern;
+        case 5:
+            return Qt::FDiagPattern;
+        case 6:
+            return Qt::CrossPattern;
+        case 7:
+            return Qt::DiagCrossPattern;
+        default:
+            return Qt::NoBrush;
+    }
+}
+}  // namespace
+
+Shape::Shape(const QString& name) : Control(name) {
+    SetAlwaysTransparent(true);
+    SetBackColor(SystemColour::WindowBackground);
+}
+
+void Shape::SetShape(int kind) {
+    kind_ = kind, update();
+}
+void Shape::SetBackStyle(int style) {
+    backStyle_ = style, update();
+}
+void Shape::SetFillStyle(int style) {
+    fillStyle_ = style, update();
+}
+void Shape::SetFillColor(Colour colour) {
+    fillColor_ = colour, update();
+}
+void Shape::SetBorderStyle(int style) {
+    borderStyle_ = style, update();
+}
+void Shape::SetBorderColor(Colour colour) {
+    borderColor_ = colour, update();
+}
+void Shape::SetBorderWidth(int width) {
+    borderWidth_ = std::max(1, width), update();
+}
+void Shape::SetDrawMode(int mode) {
+    drawMode_ = mode, update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!ApplyDrawMode(p, drawMode_)) return;
+    QRectF area = rect();
+    if (kind_ == ShapeKind::Square || kind_ == ShapeKind::Circle || kind_ == ShapeKind::RoundedSquare) {
+        const double side = std::min(area.width(), area.height());
+        area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+    }
+    const double inset = borderStyle_ == 0 ? 0 : borderWidth_ / 2.0;
+    const QRectF figure = area.adjusted(inset, inset, -inset, -inset);
+    const double radius = std::min(area.width(), area.height()) / 6.0;
+    auto draw = [&](QPainter& painter, const QRectF& r) {
+        if (kind_ == ShapeKind::Oval || kind_ == ShapeKind::Circle) {
+            painter.drawEllipse(r);
+        } else if (kind_ == ShapeKind::RoundedRectangle || kind_ == ShapeKind::RoundedSquare) {
+            painter.drawRoundedRect(r, radius, radius);
+        } else {
+            painter.drawRect(r);
+        }
+    };
+    p.setPen(Qt::NoPen);
+    if (backStyle_ == 1) {
+        p.setBrush(ToQColor(BackColor()));
+        draw(p, figure);
+    }
+    const Qt::BrushStyle brush = BrushOf(fillStyle_);
+    if (brush != Qt::NoBrush) {
+        p.setBrush(QBrush(ToQColor(fillColor_), brush));
+        draw(p, figure);
+    }
+    if (borderStyle_ != 0) {
+        QPen pen(ToQColor(borderColor_), borderWidth_, PenStyleOf(borderStyle_));
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        // A one-pixel border lies on the outermost pixels, as a filled figure's edge does.
+        const QRectF edge = borderWidth_ == 1 ? area.adjusted(0.5, 0.5, -0.5, -0.5) : figure;
+        draw(p, edge);
+    }
+}
+
+Line::Line(const QString& name) : Control(name) {
+    SetAlwaysTransparent(true);
+}
+
+void Line::Place(QWidget* container, double x1, double y1, double x2, double y2) {
+    x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+    Control::Place(container, 0, 0, 0, 0);
+    Relayout();
+}
+
+void Line::SetX1(double v) {
+    SetEnds(v, y1_, x2_, y2_);
+}
+void Line::SetY1(double v) {
+    SetEnds(x1_, v, x2_, y2_);
+}
+void Line::SetX2(double v) {
+    SetEnds(x1_, y1_, v, y2_);
+}
+void Line::SetY2(double v) {
+    SetEnds(x1_, y1_, x2_, v);
+}
+
+void Line::SetEnds(double x1, double y1, double x2, double y2) {
+    x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+    Relayout();
+}
+
+void Line::SetBorderStyle(int style) {
+    borderStyle_ = style, update();
+}
+void Line::SetBorderColor(Colour colour) {
+    borderColor_ = colour, update();
+}
+void Line::SetBorderWidth(int width) {
+    borderWidth_ = std::max(1, width), Relayout();
+}
+void Line::SetDrawMode(int mode) {
+    drawMode_ = mode, update();
+}
+
+void Line::Relayout() {
+    // The widget is the line's bounding box with room for its width.
+    const double scale = TwipsPerUnitOf(parentWidget());
+    const double margin = (borderWidth_ + 1) * kTwipsPerPixel / scale;
+    const double left = std::min(x1_, x2_) - margin;
+    const double top = std::min(y1_, y2_) - margin;
+    Control::Move(left, top, std::abs(x2_ - x1_) + 2 * margin, std::abs(y2_ - y1_) + 2 * margin);
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    if (borderStyle_ == 0) return;
+    QPainter p(this);
+    if (!ApplyDrawMode(p, drawMode_)) return;
+    const double scale = TwipsPerUnitOf(parentWidget()) / kTwipsPerPixel;
+    const QPointF origin = pos() - ClientOriginOf(parentWidget());
+    const QPointF a(x1_ * scale - origin.x(), y1_ * scale - origin.y());
+    const QPointF b(x2_ * scale - origin.x(), y2_ * scale - origin.y());
+    p.setPen(QPen(ToQColor(borderColor_), borderWidth_, PenStyleOf(borderStyle_), Qt::FlatCap));
+    p.drawLine(QPointF(std::round(a.x()) + 0.5, std::round(a.y()) + 0.5),
+               QPointF(std::round(b.x()) + 0.5, std::round(b.y()) + 0.5));
+}
+
+}  // namespace platform
