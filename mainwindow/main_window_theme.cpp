@@ -5,7 +5,9 @@
 
 void ApplyMainWindowTheme(Program& program, std::initializer_list<platform::Shape*> colourLayers,
                           std::initializer_list<platform::Image*> backgrounds) {
-    Form5& main = program.form<Form5>();
-    for (platform::Shape* layer : colourLayers) layer->SetBackColor(main.Shape3.BackColor());
-    for (platform::Image* picture : backgrounds) picture->SetVisible(main.Image2[3].Visible());
+    // The main window is loaded first and unloaded last; a window shown without it keeps its design look.
+    Form5* main = program.loaded<Form5>();
+    if (!main) return;
+    for (platform::Shape* layer : colourLayers) layer->SetBackColor(main->Shape3.BackColor());
+    for (platform::Image* picture : backgrounds) picture->SetVisible(main->Image2[3].Visible());
 }
