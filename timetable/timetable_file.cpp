@@ -7,9 +7,11 @@ RecordWriter TextRecord(const QString& text) {
     return fields;
 }
 
+// A record that cannot be read, or whose value runs past its 30 bytes (a damaged file), shows nothing.
 QString TextOf(RecordReader& reader) {
     if (!reader.ok()) return {};
-    return reader.tagged().text();
+    const TaggedValue value = reader.tagged();
+    return reader.position() <= TimetableFile::RecordLength ? value.text() : QString();
 }
 }  // namespace
 

@@ -21,7 +21,8 @@ public:
     // A pair that fails does not stop the others; the result is the first failure, or Ok.
     RecordStatus Save(const TimetableContents& contents) const;
     // Reads the same pairs in the same order. A record that cannot be read, or lies beyond the end,
-    // gives the empty text; a value of another kind gives its text.
+    // gives the empty text, as does a value that runs past its record; a value of another kind gives its
+    // text.
     TimetableContents Load() const;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "support/qm_test.h"
 #include "timetable/form1.h"
+#include "timetable/grid_layout.h"
 
 // One 30-byte record, and the whole of r.bzd, built by hand.
 // A record holding a tagged text in Windows-1251.
@@ -42,7 +43,7 @@ protected:
         return form;
     }
     // The middle of a cell part in window twips.
-    static double ClassX(int c) { return 960 + 1240.0 * (c / 8) + 150; }
-    static double SubjectX(int c) { return ClassX(c) + 380 + 300; }
-    static double RowY(int c) { return 960 + 240.0 * (c % 8) + 105; }
+    static double ClassX(int c) { return timetable::ClassPartLeft[c / 8] + 150; }
+    static double SubjectX(int c) { return timetable::SubjectPartLeft[c / 8] + 365; }
+    static double RowY(int c) { return timetable::CellRowTop(c) + 105; }
 };
