@@ -23,6 +23,8 @@ TEST_P(HighlightToday, MarksTodaysColumnAndTheCurrentLesson) {
     fakes.regional.firstDay = t.firstDay;
     if (t.lessonNumber) program().form<Form5>().Label5.SetCaption(t.lessonNumber);
     Form1& form = Timetable();
+    // The main window's own load may have loaded the timetable before its lesson number was set.
+    form.RefreshTimetableWindow();
     EXPECT_EQ(form.Label11.Caption(), t.date.toString("dd.MM.yyyy"));
     if (t.column < 0) {
         EXPECT_FALSE(form.Shape2.Visible());
