@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "model/record_file.h"
+#include "timetable/timetable_cell.h"
+
+// r.bzd: 30-byte records, each one tagged text. Records 1..40 hold the class texts of cells 0..39,
+// 41..80 their subject texts, 81..90 the class palette and 91..100 the subject palette.
+class TimetableFile {
+public:
+    static constexpr int RecordLength = 30;
+    static constexpr int ClassRecord(int cell) { return cell + 1; }
+    static constexpr int SubjectRecord(int cell) { return cell + 41; }
+    static constexpr int ClassSlotRecord(int slot) { return 80 + slot; }
+    static constexpr int SubjectSlotRecord(int slot) { return 90 + slot; }
+
+    explicit TimetableFile(QString path) : file_(std::move(path), RecordLength) {}
+
+    // Writes all 100 records, one access per pair (a cell's two texts, then a slot of each palette).
+    // A pair that fails does not stop the others; the result is the first failure, or Ok.
+    RecordStatus Save(const TimetableContents& contents) const;
+    // Reads the same pairs in the same order. A record that cannot be read, or lies beyond the end,
+    // gives the empty text, as does a value that runs past its record; a value of another kind gives its
+    // text.
+    TimetableContents Load() const;
+
+private:
+    RecordFile file_;
+};
