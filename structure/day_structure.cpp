@@ -23,17 +23,16 @@ TaggedValue MinuteScaleFor(const TaggedValue& lessonLength) {
 
 bool HoldsUsableStructure(const DaySettingsRecord& day, const BellScheduleRecord& bells) {
     if (IsFirstRun(day)) return true;
+    // The lesson times are computed anew at every load, so only the settings, the breaks and the parts
+    // count; element 0 of the arrays is never used.
     const auto numbers = [](const auto& values) {
-        return std::all_of(values.begin(), values.end(),
+        return std::all_of(values.begin() + 1, values.end(),
                            [](const TaggedValue& v) { return v.readsAsNumber(); });
     };
     if (!day.StartHour.readsAsNumber() || !day.StartMinute.readsAsNumber() ||
         !day.LessonLength.readsAsNumber())
         return false;
-    if (!numbers(bells.LessonStartHour) || !numbers(bells.LessonStartMinute) ||
-        !numbers(bells.LessonEndHour) || !numbers(bells.LessonEndMinute) || !numbers(bells.BreakAfter) ||
-        !numbers(bells.PartMinutes))
-        return false;
+    if (!numbers(bells.BreakAfter) || !numbers(bells.PartMinutes)) return false;
     const double length = day.LessonLength.number();
     return day.LessonsPerDay >= 1 && day.LessonsPerDay <= MaxLessonsPerDay && length >= 5 && length <= 60;
 }

@@ -18,7 +18,7 @@ void ApplyFirstRunDefaults(DaySettingsRecord& day, BellScheduleRecord& bells);
 // Twips of the part bar per minute of lesson: the integer part of LessonBarLength / lessonLength.
 TaggedValue MinuteScaleFor(const TaggedValue& lessonLength);
 
-// Whether a structure read from a file can be used: a first run, or every value one that a number can
-// be read from, with 1 to 8 lessons of 5 to 60 minutes. Anything else would divide by zero or index
-// lessons that do not exist.
+// Whether a structure read from a file can be used: a first run, or settings, breaks and part minutes
+// that numbers can be read from, with 1 to 8 lessons of 5 to 60 minutes. Anything else would divide by
+// zero, index lessons that do not exist or show values that mean nothing.
 bool HoldsUsableStructure(const DaySettingsRecord& day, const BellScheduleRecord& bells);
