@@ -54,9 +54,11 @@ public:
     platform::ControlArray<platform::Label> Label15{"Label15", 0, 7};
     platform::ControlArray<platform::Label> Label16{"Label16", 0, 7};
 
-    // The part bar's segments: part I, part II and part III, their widths the lesson's split in twips.
+    // The part bar (LessonBarLength wide) and its segments: part I, part II and part III, their widths
+    // the lesson's split in twips; the main window's lesson bar copies them.
     platform::PictureBox Picture4{"Picture4"};
     platform::ControlArray<platform::Shape> Shape4{"Shape4", 0, 2};
+    // The captions of the parts and their minutes.
     platform::Label Label6{"Label6"};
     platform::Label Label7{"Label7"};
     platform::Label Label8{"Label8"};

@@ -310,9 +310,9 @@ TEST_F(StructureWindow, ALanguageSwitchShowsAtTheNextActivation) {
     Form4& f = program().show<Form4>();
     module().LanguageFlag = 1;
     EXPECT_EQ(f.Label11.Caption(), QString::fromUtf8("перерва після"));
-    program().unload<Form4>();
-    program().CollectUnloaded();
-    EXPECT_EQ(program().show<Form4>().Label11.Caption(), QString::fromUtf8("перемена после"));
+    program().show<Form5>();
+    program().show<Form4>();
+    EXPECT_EQ(f.Label11.Caption(), QString::fromUtf8("перемена после"));
 }
 
 TEST_F(StructureWindow, ActivationTakesTheMainWindowsThemeColourAndBackground) {
