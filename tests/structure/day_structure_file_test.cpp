@@ -184,6 +184,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"no_lessons", rb::Join({rb::Integer(9), rb::Text("00"), rb::Double(45), rb::Le16(0)})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DayStructureFile, LessonTimesThatSpellNoNumberAreComputedAnewAndTheStructureStays) {
+    QByteArray schedule = rb::Join({rb::Empty(), rb::Text("zz")});
+    for (int i = 2; i < 36; ++i) schedule += rb::Empty();
+    for (int i = 0; i < 9; ++i) schedule += rb::Integer(10);
+    schedule += rb::Join({rb::Empty(), rb::Integer(10), rb::Integer(10), rb::Integer(25)});
+    WriteProgramFile(
+        "rr.bzd", FileOf(schedule, rb::Join({rb::Integer(8), rb::Text("00"), rb::Integer(45), rb::Le16(6)})));
+    Form4& form = Load();
+    EXPECT_EQ(module().DaySettings.LessonsPerDay, 6);
+    EXPECT_EQ(module().BellSchedule.LessonStartHour[1], TaggedValue::Double(8));
+    EXPECT_EQ(form.Label16[5].Caption(), "13:20");
+}
+
 TEST_F(DayStructureFile, AFileThatCannotBeOpenedNeverEndsTheProgramAndAFailedSaveIsReported) {
     ASSERT_TRUE(QDir().mkpath(ProgramFile("rr.bzd")));
     module().LanguageFlag = 0;
