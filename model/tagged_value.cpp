@@ -60,12 +60,19 @@ bool IsDayNumber(double days) {
 }
 
 // A text spells a number when it is one after trimming; a comma may stand for the decimal point.
-double NumberOfText(const QString& text) {
+bool SpellsNumber(const QString& text, double* number) {
     QString trimmed = text.trimmed();
     trimmed.replace(',', '.');
     bool ok = false;
     const double value = QLocale::c().toDouble(trimmed, &ok);
-    return ok && std::isfinite(value) ? value : 0;
+    if (!ok || !std::isfinite(value)) return false;
+    if (number != nullptr) *number = value;
+    return true;
+}
+
+double NumberOfText(const QString& text) {
+    double value = 0;
+    return SpellsNumber(text, &value) ? value : 0;
 }
 
 enum class Width { Integer, Long, Single, Double };
@@ -155,6 +162,10 @@ TaggedValue TaggedValue::Text(QString text) {
 
 double TaggedValue::number() const {
     return kind_ == Kind::Text ? NumberOfText(text_) : value_;
+}
+
+bool TaggedValue::readsAsNumber() const {
+    return kind_ == Kind::Text ? SpellsNumber(text_, nullptr) : std::isfinite(value_);
 }
 
 QString TaggedValue::text() const {

@@ -44,6 +44,9 @@ public:
     // The numeric value: a text gives the number it spells ("05" is 5) and 0 when it spells none;
     // Empty is 0, true is -1.
     double number() const;
+    // Whether a number can be read from the value: a finite number of any kind, Empty, a boolean, or a
+    // text that spells a number.
+    bool readsAsNumber() const;
 
     // The plain decimal form of a number ("45", "0.5"); a text is itself; Empty is "". A date shows
     // as dd.MM.yyyy (with H:mm:ss after it when it has a time of day); a boolean as True or False.

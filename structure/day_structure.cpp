@@ -1,0 +1,38 @@
+#include "structure/day_structure.h"
+
+#include <algorithm>
+
+bool IsFirstRun(const DaySettingsRecord& day) {
+    return day.LessonLength.text().isEmpty();
+}
+
+void ApplyFirstRunDefaults(DaySettingsRecord& day, BellScheduleRecord& bells) {
+    for (int lesson = 1; lesson <= 7; ++lesson) bells.BreakAfter[lesson] = TaggedValue::Text("5");
+    day.LessonLength = TaggedValue::Double(45);
+    day.StartHour = TaggedValue::Integer(9);
+    day.StartMinute = TaggedValue::Text("00");
+    day.LessonsPerDay = MaxLessonsPerDay;
+    bells.PartMinutes[1] = TaggedValue::Text("10");
+    bells.PartMinutes[2] = TaggedValue::Text("10");
+    bells.PartMinutes[3] = TaggedValue::Text("25");
+}
+
+TaggedValue MinuteScaleFor(const TaggedValue& lessonLength) {
+    return IntegerPart(LessonBarLength / lessonLength);
+}
+
+bool HoldsUsableStructure(const DaySettingsRecord& day, const BellScheduleRecord& bells) {
+    if (IsFirstRun(day)) return true;
+    // The lesson times are computed anew at every load, so only the settings, the breaks and the parts
+    // count; element 0 of the arrays is never used.
+    const auto numbers = [](const auto& values) {
+        return std::all_of(values.begin() + 1, values.end(),
+                           [](const TaggedValue& v) { return v.readsAsNumber(); });
+    };
+    if (!day.StartHour.readsAsNumber() || !day.StartMinute.readsAsNumber() ||
+        !day.LessonLength.readsAsNumber())
+        return false;
+    if (!numbers(bells.BreakAfter) || !numbers(bells.PartMinutes)) return false;
+    const double length = day.LessonLength.number();
+    return day.LessonsPerDay >= 1 && day.LessonsPerDay <= MaxLessonsPerDay && length >= 5 && length <= 60;
+}

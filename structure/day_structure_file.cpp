@@ -1,0 +1,77 @@
+#include "structure/day_structure_file.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+template <std::size_t N>
+void EncodeArray(RecordWriter& out, const std::array<TaggedValue, N>& values) {
+    for (const TaggedValue& value : values) out.tagged(value);
+}
+
+template <std::size_t N>
+void DecodeArray(RecordReader& in, std::array<TaggedValue, N>& values) {
+    for (TaggedValue& value : values) value = in.tagged();
+}
+
+}  // namespace
+
+RecordWriter EncodeBellSchedule(const BellScheduleRecord& bells) {
+    RecordWriter out;
+    EncodeArray(out, bells.LessonStartHour);
+    EncodeArray(out, bells.LessonStartMinute);
+    EncodeArray(out, bells.LessonEndHour);
+    EncodeArray(out, bells.LessonEndMinute);
+    EncodeArray(out, bells.BreakAfter);
+    EncodeArray(out, bells.PartMinutes);
+    return out;
+}
+
+RecordWriter EncodeDaySettings(const DaySettingsRecord& day) {
+    RecordWriter out;
+    out.tagged(day.StartHour).tagged(day.StartMinute).tagged(day.LessonLength).int16(day.LessonsPerDay);
+    return out;
+}
+
+BellScheduleRecord DecodeBellSchedule(RecordReader& record) {
+    BellScheduleRecord bells;
+    DecodeArray(record, bells.LessonStartHour);
+    DecodeArray(record, bells.LessonStartMinute);
+    DecodeArray(record, bells.LessonEndHour);
+    DecodeArray(record, bells.LessonEndMinute);
+    DecodeArray(record, bells.BreakAfter);
+    DecodeArray(record, bells.PartMinutes);
+    return bells;
+}
+
+DaySettingsRecord DecodeDaySettings(RecordReader& record) {
+    DaySettingsRecord day;
+    day.StartHour = record.tagged();
+    day.StartMinute = record.tagged();
+    day.LessonLength = record.tagged();
+    day.LessonsPerDay = record.int16();
+    return day;
+}
+
+DayStructureRead ReadDayStructureFile(const RecordFile& file) {
+    DayStructureRead result;
+    for (int record = 1; record <= MaxLessonsPerDay; ++record) {
+        RecordReader reader = file.read(record);
+        result.bells = DecodeBellSchedule(reader);
+        if (!reader.ok()) result.status = reader.status();
+    }
+    RecordReader reader = file.read(MaxLessonsPerDay + 1);
+    result.settings = DecodeDaySettings(reader);
+    if (!reader.ok()) result.status = reader.status();
+    return result;
+}
+
+RecordStatus WriteDayStructureFile(const RecordFile& file, const BellScheduleRecord& bells,
+                                   const DaySettingsRecord& day) {
+    const RecordWriter schedule = EncodeBellSchedule(bells);
+    std::vector<RecordWrite> records;
+    for (int record = 1; record <= MaxLessonsPerDay; ++record) records.push_back({record, schedule});
+    records.push_back({MaxLessonsPerDay + 1, EncodeDaySettings(day)});
+    return file.write(records);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "model/day_records.h"
+#include "model/record_file.h"
+
+// rr.bzd in the program folder: records 1 to 8 each a copy of the bell schedule, record 9 the day
+// settings, every element with the tag of the kind it holds.
+inline constexpr int DayStructureRecordLength = 450;
+inline const QString DayStructureFileName = QStringLiteral("rr.bzd");
+
+// The 49 tagged values of the bell schedule, array after array.
+RecordWriter EncodeBellSchedule(const BellScheduleRecord& bells);
+// Three tagged values and the lessons per day as a plain 16-bit integer.
+RecordWriter EncodeDaySettings(const DaySettingsRecord& day);
+BellScheduleRecord DecodeBellSchedule(RecordReader& record);
+DaySettingsRecord DecodeDaySettings(RecordReader& record);
+
+struct DayStructureRead {
+    DaySettingsRecord settings;
+    BellScheduleRecord bells;
+    RecordStatus status = RecordStatus::Ok;
+};
+
+// Reads records 1 to 8 in turn, each into a cleared schedule, so that record 8 is the one that stays,
+// then record 9. Records beyond the end of the file read Empty and 0.
+DayStructureRead ReadDayStructureFile(const RecordFile& file);
+
+// Writes the schedule as records 1 to 8 and the settings as record 9, in one access.
+RecordStatus WriteDayStructureFile(const RecordFile& file, const BellScheduleRecord& bells,
+                                   const DaySettingsRecord& day);
