@@ -199,7 +199,7 @@ TEST_F(DayStructureFile, LessonTimesThatSpellNoNumberAreComputedAnewAndTheStruct
 
 TEST_F(DayStructureFile, AFileThatCannotBeOpenedNeverEndsTheProgramAndAFailedSaveIsReported) {
     ASSERT_TRUE(QDir().mkpath(ProgramFile("rr.bzd")));
-    module().LanguageFlag = 0;
+    UseLanguage(0);
     Form4& form = Load();
     EXPECT_EQ(form.Label16[7].Caption(), "15:35");
     form.Picture2_MouseMove({1, 0, 1000, 50});  // 40 minutes

@@ -17,7 +17,7 @@ class Form4Snapshot : public QmTest, public ::testing::WithParamInterface<SceneC
 // The window after a first run, shown and activated in each language, on a Monday morning.
 TEST_P(Form4Snapshot, FirstRun) {
     fakes.clock.Set(QDate(2026, 12, 21), QTime(8, 30));
-    module().LanguageFlag = GetParam().languageFlag;
+    UseLanguage(GetParam().languageFlag);
     Form4& form = program().show<Form4>();
     platform::testing::ShowForTest(form);
     const QString path = platform::testing::SaveSnapshot(form, QString("form4_first_run_") + GetParam().name);

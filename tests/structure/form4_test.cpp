@@ -285,7 +285,7 @@ class ActivationCaptions : public StructureWindow, public ::testing::WithParamIn
 // The part numerals mix Latin I (\u0049) and Cyrillic І (\u0406); the Russian break row ends its
 // word in a Latin a.
 TEST_P(ActivationCaptions, ApplyTheLanguageLetterForLetter) {
-    module().LanguageFlag = GetParam().languageFlag;
+    UseLanguage(GetParam().languageFlag);
     Form4& f = program().show<Form4>();
     EXPECT_EQ(f.Label2[0].Caption(), QString::fromUtf16(GetParam().lessonsPerDay));
     EXPECT_EQ(f.Label5[3].Caption(), "4" + QString::fromUtf16(GetParam().breakRow));
@@ -306,9 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
     kCaseName);
 
 TEST_F(StructureWindow, ALanguageSwitchShowsAtTheNextActivation) {
-    module().LanguageFlag = 0;
+    UseLanguage(0);
     Form4& f = program().show<Form4>();
-    module().LanguageFlag = 1;
+    UseLanguage(1);
     EXPECT_EQ(f.Label11.Caption(), QString::fromUtf8("перерва після"));
     program().show<Form5>();
     program().show<Form4>();

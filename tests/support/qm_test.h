@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/program.h"
+#include "model/settings_file.h"
 #include "platform/testing/drive.h"
 #include "platform/testing/fakes.h"
 
@@ -28,6 +29,12 @@ protected:
     QByteArray ReadProgramFile(const QString& name) const {
         QFile file(ProgramFile(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Stores the language in cl.bzd and takes it, as the language switch does: every window that loads
+    // the language flag from then on finds the same one.
+    void UseLanguage(std::int16_t languageFlag) {
+        ASSERT_EQ(WriteStoredLanguage(ProgramFile("cl.bzd"), std::int16_t(1 - languageFlag)), RecordStatus::Ok);
+        LoadLanguageFlag(program());
     }
     // Starts the program anew on the same folders (a second run).
     void Restart() {
