@@ -2,6 +2,8 @@
 // to the top.
 #include "mainwindow/form5.h"
 
+#include <QFontMetrics>
+
 #include "mainwindow/main_window_pictures.h"
 #include "mainwindow/main_window_texts.h"
 #include "model/program.h"
@@ -76,6 +78,11 @@ Form5::Form5(Program& program) : Form("Form5"), program_(program) {
     PlaceMenuAndButtons();
     PlacePictureHolders();
     SetUpTimers();
+}
+
+void Form5::FitToCaption(platform::Label& label) {
+    const QFontMetrics metrics(label.font());
+    label.SetWidth((metrics.horizontalAdvance(label.Caption()) + 4) * platform::kTwipsPerPixel);
 }
 
 void Form5::PlaceBackground() {
@@ -185,6 +192,7 @@ void Form5::PlaceTopRow() {
     Label13.SetWordWrap(false);
     Label13.SetCaption(texts::RefreshCommand.ukrainian);
     Label13.Place(this, 1080, 195, 810, 225);
+    FitToCaption(Label13);
     Button(Image20, this, 1990, 210, 210, pictures::Notice);
     Button(Image6, this, 2280, 215, 210, pictures::Notes);
     Button(Image3, this, 2570, 215, 210, pictures::Appearance);
@@ -214,6 +222,7 @@ void Form5::PlaceMenuAndButtons() {
         Label15[i].SetWordWrap(false);
         Label15[i].SetCaption(captions[i]);
         Label15[i].Place(this, menuLeft[i], 5520, shapeWidth[i] - 120, 225);
+        FitToCaption(Label15[i]);
     }
 
     Image10.SetStretch(true);

@@ -141,6 +141,8 @@ private:
     void ApplyMinuteCaptions();
 
     int TodaysWeekday() const;
+    // The refresh command and the menu captions take the width of their text, as auto-sized labels do.
+    static void FitToCaption(platform::Label& label);
 
     Program& program_;
 };

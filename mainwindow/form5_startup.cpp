@@ -110,6 +110,7 @@ void Form5::ApplyEveryDayTexts() {
     Label15[0].SetCaption(texts::TimetableMenu.pick(flag));
     Label15[1].SetCaption(texts::ReportMenu.pick(flag));
     Label18.SetCaption(texts::LanguageSwitch.pick(flag));
+    for (platform::Label* label : {&Label13, &Label15[0], &Label15[1]}) FitToCaption(*label);
     Picture1.SetPicture(flag == 1 ? Image7.Picture() : Image9.Picture());
 }
 
