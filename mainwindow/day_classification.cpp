@@ -11,7 +11,8 @@ bool EndsHolidayList(const QDate& date) {
 }  // namespace
 
 DayClassification ClassifyDay(const Module1& calendar, const QDate& today, int weekday) {
-    if (today < calendar.SchoolYear[0] || today > calendar.SchoolYear[1]) return {DayKind::OutsideSchoolYear, {}};
+    if (today < calendar.SchoolYear[0] || today > calendar.SchoolYear[1])
+        return {DayKind::OutsideSchoolYear, {}};
     for (int k = 0; k <= 4; k += 2) {
         const QDate& from = calendar.HolidayPeriods[k];
         const QDate& to = calendar.HolidayPeriods[k + 1];

@@ -25,9 +25,18 @@ int Pixels(double twips) {
     return platform::TwipsToPixels(twips);
 }
 
+// The panel's caption lines were laid out for a narrow face: the condensed cut of the same face keeps
+// them within their labels.
+void Condense(platform::Label& label) {
+    QFont font = label.font();
+    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    label.setFont(font);
+}
+
 // A transparent label with the panel's green text.
-void PanelLabel(platform::Label& label, QWidget* container, double left, double top, double width, double height,
-                const QString& caption = {}) {
+void PanelLabel(platform::Label& label, QWidget* container, double left, double top, double width,
+                double height, const QString& caption = {}) {
+    Condense(label);
     label.SetBackStyle(0);
     label.SetForeColor(Green);
     label.SetWordWrap(false);
@@ -44,6 +53,7 @@ void NumberLabel(platform::Label& label, QWidget* container, double left, double
     font.size = 9.75;
     font.bold = true;
     label.SetFont(font);
+    Condense(label);
 }
 
 // A transparent area without caption: it catches the pointer over the bare background.
@@ -128,6 +138,13 @@ void Form5::PlaceLessonBar() {
 }
 
 void Form5::PlaceLessonPanel() {
+    // Today's list lies beneath the panel: only its arrow stands out at the panel's right edge, and the
+    // list opens over everything.
+    Combo1.SetBackColor(0x00C0FFFF);
+    Combo1.SetForeColor(0x00FF0000);
+    Combo1.SetFontUnderline(true);
+    Combo1.Place(this, 1680, 2460, 1830, 315);
+
     Picture2.SetBackColor(DarkBlue);
     Picture2.Place(this, 545, 720, 2840, 2055);
 
@@ -138,6 +155,7 @@ void Form5::PlaceLessonPanel() {
     platform::FontSpec statusFont;
     statusFont.size = 12;
     Label6.SetFont(statusFont);
+    Condense(Label6);
     PanelLabel(Label10[1], &Picture2, 120, 795, 2415, 255);
     NumberLabel(Label7, &Picture2, 1680, 720, 495, 255);
     PanelLabel(Label11, &Picture2, 1200, 1065, 735, 255);
@@ -157,11 +175,6 @@ void Form5::PlaceLessonPanel() {
 }
 
 void Form5::PlaceDayBoxes() {
-    Combo1.SetBackColor(0x00C0FFFF);
-    Combo1.SetForeColor(0x00FF0000);
-    Combo1.SetFontUnderline(true);
-    Combo1.Place(this, 1680, 2460, 1830, 315);
-
     Text1.SetLocked(true);
     Text1.SetVisible(false);
     Text1.Place(this, 490, 3480, 2895, 975);
@@ -208,7 +221,8 @@ void Form5::PlaceMenuAndButtons() {
     const double menuLeft[3] = {480, 1680, 2600};
     const double shapeLeft[3] = {480, 1560, 2520};
     const double shapeWidth[3] = {990, 870, 870};
-    const QString captions[3] = {texts::TimetableMenu.ukrainian, texts::ReportMenu.ukrainian, texts::StructureMenu};
+    const QString captions[3] = {texts::TimetableMenu.ukrainian, texts::ReportMenu.ukrainian,
+                                 texts::StructureMenu};
     for (int i = 0; i <= 2; ++i) {
         Shape5[i].SetShape(platform::ShapeKind::RoundedRectangle);
         Shape5[i].SetBackColor(0x00808080);

@@ -66,7 +66,8 @@ void Form5::LessonFound(int i, double m, int s) {
     Label9.SetCaption(Text(length - m));
     Label11.SetCaption(texts::FromPrefix.pick(flag) + bells.LessonStartHour[i].text() + ":" +
                        bells.LessonStartMinute[i].text());
-    Label17.SetCaption(texts::ToPrefix + bells.LessonEndHour[i].text() + ":" + bells.LessonEndMinute[i].text());
+    Label17.SetCaption(texts::ToPrefix + bells.LessonEndHour[i].text() + ":" +
+                       bells.LessonEndMinute[i].text());
     Timer2.SetEnabled(false);
     Label1[2].SetCaption(texts::ElapsedCaption.pick(flag));
     Label1[3].SetCaption(texts::RemainingCaption.pick(flag));
@@ -169,8 +170,8 @@ void Form5::PlaySignal(const QString& path) {
 }
 
 void Form5::ClearLessonInfo() {
-    for (platform::Label* label :
-         {&Label10[0], &Label10[1], &Label1[2], &Label1[3], &Label5, &Label7, &Label11, &Label17, &Label8, &Label9}) {
+    for (platform::Label* label : {&Label10[0], &Label10[1], &Label1[2], &Label1[3], &Label5, &Label7,
+                                   &Label11, &Label17, &Label8, &Label9}) {
         label->SetCaption({});
     }
 }

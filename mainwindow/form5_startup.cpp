@@ -56,7 +56,8 @@ void Form5::Form_Load() {
 void Form5::PlaceDocked() {
     Module1& m = program_.module();
     const auto& screen = program_.services().screen;
-    const MainWindowPlacement place = ComputePlacement(screen.WidthTwips(), screen.HeightTwips(), Width(), Height());
+    const MainWindowPlacement place =
+        ComputePlacement(screen.WidthTwips(), screen.HeightTwips(), Width(), Height());
     m.DockedLeft = place.DockedLeft;
     m.OpenLeft = place.OpenLeft;
     Move(m.DockedLeft, place.Top);

@@ -77,17 +77,24 @@ QImage About(bool russian, int width, int height) {
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, width, 34), Qt::AlignCenter, QStringLiteral("Qm"));
 
-    const QStringList features =
-        russian ? QStringList{QStringLiteral("органайзер рабочего дня учителя"), QString(),
-                              QStringLiteral("• расписание уроков на неделю"),
-                              QStringLiteral("• структура дня и звонки"), QStringLiteral("• текущий урок и перемена"),
-                              QStringLiteral("• учебный год, каникулы, праздники"), QStringLiteral("• заметки на день"),
-                              QStringLiteral("• календарные планы"), QStringLiteral("• отчеты о проведенных уроках")}
-                : QStringList{QStringLiteral("органайзер робочого дня вчителя"), QString(),
-                              QStringLiteral("• розклад уроків на тиждень"),
-                              QStringLiteral("• структура дня і дзвінки"), QStringLiteral("• поточний урок і перерва"),
-                              QStringLiteral("• навчальний рік, канікули, свята"), QStringLiteral("• замітки на день"),
-                              QStringLiteral("• календарні плани"), QStringLiteral("• звіти про проведені уроки")};
+    const QStringList features = russian ? QStringList{QStringLiteral("органайзер рабочего дня учителя"),
+                                                       QString(),
+                                                       QStringLiteral("• расписание уроков на неделю"),
+                                                       QStringLiteral("• структура дня и звонки"),
+                                                       QStringLiteral("• текущий урок и перемена"),
+                                                       QStringLiteral("• учебный год, каникулы, праздники"),
+                                                       QStringLiteral("• заметки на день"),
+                                                       QStringLiteral("• календарные планы"),
+                                                       QStringLiteral("• отчеты о проведенных уроках")}
+                                         : QStringList{QStringLiteral("органайзер робочого дня вчителя"),
+                                                       QString(),
+                                                       QStringLiteral("• розклад уроків на тиждень"),
+                                                       QStringLiteral("• структура дня і дзвінки"),
+                                                       QStringLiteral("• поточний урок і перерва"),
+                                                       QStringLiteral("• навчальний рік, канікули, свята"),
+                                                       QStringLiteral("• замітки на день"),
+                                                       QStringLiteral("• календарні плани"),
+                                                       QStringLiteral("• звіти про проведені уроки")};
     QFont body("DejaVu Sans");
     body.setPixelSize(11);
     p.setFont(body);
@@ -170,7 +177,8 @@ QImage Notes(int size) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(SymbolPen(QColor(90, 90, 160), 1));
-    for (int k = 1; k <= 3; ++k) p.drawLine(QPointF(size * 0.2, size * 0.25 * k), QPointF(size * 0.8, size * 0.25 * k));
+    for (int k = 1; k <= 3; ++k)
+        p.drawLine(QPointF(size * 0.2, size * 0.25 * k), QPointF(size * 0.8, size * 0.25 * k));
     p.setPen(SymbolPen(QColor(180, 30, 30), 1.5));
     p.drawLine(QPointF(size * 0.55, size * 0.85), QPointF(size * 0.9, size * 0.3));
     return image;
@@ -180,7 +188,8 @@ QImage Appearance(int size) {
     QImage image = ButtonFace(size, QColor(240, 240, 255), QColor(180, 180, 220));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor dots[] = {QColor(220, 40, 40), QColor(40, 160, 40), QColor(40, 80, 220), QColor(240, 200, 20)};
+    const QColor dots[] = {QColor(220, 40, 40), QColor(40, 160, 40), QColor(40, 80, 220),
+                           QColor(240, 200, 20)};
     for (int k = 0; k < 4; ++k) {
         p.setPen(Qt::NoPen);
         p.setBrush(dots[k]);

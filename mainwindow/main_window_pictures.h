@@ -5,7 +5,7 @@
 // The main window's pictures, drawn in code; sizes in pixels.
 namespace main_window_pictures {
 
-QImage Background(int width, int height);  // the window's background and the left strip
+QImage Background(int width, int height);           // the window's background and the left strip
 QImage About(bool russian, int width, int height);  // the program's features, as the about panel shows them
 QImage SoundOn(int size);
 QImage SoundOff(int size);

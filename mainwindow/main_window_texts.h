@@ -38,7 +38,8 @@ inline const TextPair DayOffStatus{QStringLiteral("Выходной."), QStringL
 // The Russian word begins with a Latin "o", as the stored plan names of free lessons do.
 inline const TextPair FreeLessonStatus{QStringLiteral("oкно"), QStringLiteral("вікно")};
 inline const TextPair ClassesAhead{QStringLiteral("занятия впереди"), QStringLiteral("заняття попереду")};
-inline const TextPair ClassesOver{QStringLiteral("занятия закончились"), QStringLiteral("заняття закінчились")};
+inline const TextPair ClassesOver{QStringLiteral("занятия закончились"),
+                                  QStringLiteral("заняття закінчились")};
 
 // Tooltips, applied at every load.
 inline const TextPair LanguageSwitchTip{QStringLiteral("выбрать язык"), QStringLiteral("вибрати мову")};

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "main_window_fixture.h"
 #include "mainwindow/day_status.h"
 #include "mainwindow/period_finder.h"
-#include "main_window_fixture.h"
 
 namespace {
 
@@ -69,20 +69,19 @@ const QString To = QString::fromUtf8("до  ");
 
 INSTANTIATE_TEST_SUITE_P(
     FirstRunStructure, PeriodFinderFinds,
-    ::testing::Values(
-        FindCase{"lesson_2_at_10_00_30", QTime(10, 0, 30), "2", true, 2070, 2.05, 4243.5, "45", "10", "35",
-                 From + "9:50", To + "10:35", false},
-        FindCase{"break_after_lesson_1_at_9_47_10", QTime(9, 47, 10), "1", false, 170, 18.45, 3136.5, "5", "2",
-                 "3", From + "9:45", To + "9:50", false},
-        FindCase{"first_second_of_lesson_2", QTime(9, 50, 0), "2", true, 2700, 2.05, 5535, "45", "0", "45",
-                 From + "9:50", To + "10:35", true},
-        FindCase{"first_second_of_a_break", QTime(9, 45, 0), "1", false, 300, 18.45, 5535, "5", "0", "5",
-                 From + "9:45", To + "9:50", true},
-        // The cover would drop to 2.05, below its floor of 15: it stays.
-        FindCase{"last_second_of_lesson_2", QTime(10, 34, 59), "2", true, 1, 2.05, 5535, "45", "44", "1",
-                 From + "9:50", To + "10:35", false},
-        FindCase{"last_second_of_lesson_8", QTime(15, 34, 59), "8", true, 1, 2.05, 5535, "45", "44", "1",
-                 From + "14:50", To + "15:35", false}),
+    ::testing::Values(FindCase{"lesson_2_at_10_00_30", QTime(10, 0, 30), "2", true, 2070, 2.05, 4243.5, "45",
+                               "10", "35", From + "9:50", To + "10:35", false},
+                      FindCase{"break_after_lesson_1_at_9_47_10", QTime(9, 47, 10), "1", false, 170, 18.45,
+                               3136.5, "5", "2", "3", From + "9:45", To + "9:50", false},
+                      FindCase{"first_second_of_lesson_2", QTime(9, 50, 0), "2", true, 2700, 2.05, 5535, "45",
+                               "0", "45", From + "9:50", To + "10:35", true},
+                      FindCase{"first_second_of_a_break", QTime(9, 45, 0), "1", false, 300, 18.45, 5535, "5",
+                               "0", "5", From + "9:45", To + "9:50", true},
+                      // The cover would drop to 2.05, below its floor of 15: it stays.
+                      FindCase{"last_second_of_lesson_2", QTime(10, 34, 59), "2", true, 1, 2.05, 5535, "45",
+                               "44", "1", From + "9:50", To + "10:35", false},
+                      FindCase{"last_second_of_lesson_8", QTime(15, 34, 59), "8", true, 1, 2.05, 5535, "45",
+                               "44", "1", From + "14:50", To + "15:35", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, LessonTwoCountsItsMinutesPartSignalAndBell) {
@@ -174,16 +173,17 @@ struct NoPeriodCase {
     bool finderStaysOn;
 };
 
-class PeriodFinderOutsideLessons : public MainWindowTest, public ::testing::WithParamInterface<NoPeriodCase> {};
+class PeriodFinderOutsideLessons : public MainWindowTest,
+                                   public ::testing::WithParamInterface<NoPeriodCase> {};
 
 TEST_P(PeriodFinderOutsideLessons, ShowsTheStatusWithAnEmptyPanel) {
     if (GetParam().ukrainian) UseUkrainian();
     Form5& main = LoadSchoolDay(GetParam().time);
     main.Timer2.Fire();
     EXPECT_EQ(main.DayStatus(), GetParam().status);
-    for (const platform::Label* label : {&main.Label10[0], &main.Label10[1], &main.Label1[2], &main.Label1[3],
-                                         &main.Label5, &main.Label7, &main.Label11, &main.Label17, &main.Label8,
-                                         &main.Label9}) {
+    for (const platform::Label* label :
+         {&main.Label10[0], &main.Label10[1], &main.Label1[2], &main.Label1[3], &main.Label5, &main.Label7,
+          &main.Label11, &main.Label17, &main.Label8, &main.Label9}) {
         EXPECT_EQ(label->Caption(), "") << label->Name().toStdString();
     }
     EXPECT_EQ(main.Timer2.Enabled(), GetParam().finderStaysOn);
@@ -191,15 +191,16 @@ TEST_P(PeriodFinderOutsideLessons, ShowsTheStatusWithAnEmptyPanel) {
     EXPECT_TRUE(fakes.sound.played.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, PeriodFinderOutsideLessons,
-    ::testing::Values(NoPeriodCase{"ahead_ru", QTime(8, 30, 0), false, QString::fromUtf8("занятия впереди"), true},
-                      NoPeriodCase{"ahead_uk", QTime(8, 59, 59), true, QString::fromUtf8("заняття попереду"), true},
-                      NoPeriodCase{"over_at_the_last_bell_ru", QTime(15, 35, 0), false,
-                                   QString::fromUtf8("занятия закончились"), false},
-                      NoPeriodCase{"over_in_the_evening_uk", QTime(21, 10, 0), true,
-                                   QString::fromUtf8("заняття закінчились"), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Times, PeriodFinderOutsideLessons,
+                         ::testing::Values(NoPeriodCase{"ahead_ru", QTime(8, 30, 0), false,
+                                                        QString::fromUtf8("занятия впереди"), true},
+                                           NoPeriodCase{"ahead_uk", QTime(8, 59, 59), true,
+                                                        QString::fromUtf8("заняття попереду"), true},
+                                           NoPeriodCase{"over_at_the_last_bell_ru", QTime(15, 35, 0), false,
+                                                        QString::fromUtf8("занятия закончились"), false},
+                                           NoPeriodCase{"over_in_the_evening_uk", QTime(21, 10, 0), true,
+                                                        QString::fromUtf8("заняття закінчились"), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AheadTheFinderFindsTheFirstLessonAtItsBell) {
     Form5& main = LoadSchoolDay(QTime(8, 59, 59));

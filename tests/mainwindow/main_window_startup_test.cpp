@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "mainwindow/main_window_placement.h"
 #include "main_window_fixture.h"
+#include "mainwindow/main_window_placement.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ struct PlacementCase {
     double top;
 };
 
-class MainWindowPlacementOnScreens : public MainWindowTest, public ::testing::WithParamInterface<PlacementCase> {};
+class MainWindowPlacementOnScreens : public MainWindowTest,
+                                     public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(MainWindowPlacementOnScreens, DocksAtTheRightEdgeAndCentresTheOpenPlace) {
     fakes.screen.width = GetParam().screenWidth;
@@ -31,16 +32,15 @@ TEST_P(MainWindowPlacementOnScreens, DocksAtTheRightEdgeAndCentresTheOpenPlace) 
     EXPECT_DOUBLE_EQ(main.Top(), GetParam().top);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, MainWindowPlacementOnScreens,
-    ::testing::Values(
-        // 4132.5 goes to the even integer.
-        PlacementCase{"screen_800x600", 12000, 9000, 11625, 4132, 1500},
-        PlacementCase{"screen_1024x768", 15360, 11520, 14880, 5290, 1920},
-        // Wider than 16-bit twips: the same formula, the strip still at the right edge.
-        PlacementCase{"screen_3840x2160", 57600, 32400, 55800, 19836, 5400},
-        PlacementCase{"screen_2560x1440", 38400, 21600, 37200, 13224, 3600}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, MainWindowPlacementOnScreens,
+                         ::testing::Values(
+                             // 4132.5 goes to the even integer.
+                             PlacementCase{"screen_800x600", 12000, 9000, 11625, 4132, 1500},
+                             PlacementCase{"screen_1024x768", 15360, 11520, 14880, 5290, 1920},
+                             // Wider than 16-bit twips: the same formula, the strip still at the right edge.
+                             PlacementCase{"screen_3840x2160", 57600, 32400, 55800, 19836, 5400},
+                             PlacementCase{"screen_2560x1440", 38400, 21600, 37200, 13224, 3600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(4132.5), 4132);
