@@ -131,6 +131,8 @@ private:
     void ApplyToolTips();
     void ShowTodaysNote();
 
+    void StopTimers();
+
     // The timers' ticks.
     void Timer1_Timer();
     void Timer2_Timer();

@@ -7,11 +7,17 @@
 #include "timetable/form1.h"
 
 void Form5::Form_Unload() {
+    StopTimers();
+    CloseAllWindows();
+    // The structure window's unload restarts the tracking on a school day: this window is closing.
+    StopTimers();
+    program_.Quit();
+}
+
+void Form5::StopTimers() {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     Timer3.SetEnabled(false);
-    CloseAllWindows();
-    program_.Quit();
 }
 
 void Form5::CloseAllWindows() {
