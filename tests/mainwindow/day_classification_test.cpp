@@ -24,7 +24,6 @@ TEST_P(DayClassificationAtLoad, DecidesTheDayByTheFirstRuleThatMatches) {
     fakes.regional.firstDay = GetParam().firstDay;
     SetNow(GetParam().today, QTime(10, 0, 30));
     PublishCalendar();
-    SetStructure();
     Form5& main = program().form<Form5>();
     EXPECT_EQ(module().NoLessonsToday, GetParam().schoolDay ? 0 : 1);
     EXPECT_EQ(main.Timer2.Enabled(), GetParam().schoolDay);
@@ -34,7 +33,8 @@ TEST_P(DayClassificationAtLoad, DecidesTheDayByTheFirstRuleThatMatches) {
         // The status waits for the period finder; the panel's minute captions are set.
         EXPECT_EQ(main.DayStatus(), "");
         EXPECT_EQ(main.Label1[2].Caption(), QString::fromUtf8("прошло  _ _ _ _  мин."));
-        EXPECT_EQ(main.Combo1.ListCount(), 9);
+        ASSERT_GE(main.Combo1.ListCount(), 1);
+        EXPECT_EQ(main.Combo1.List(0), "       " + fakes.regional.WeekdayName(GetParam().today));
     } else {
         EXPECT_EQ(main.DayStatus(), GetParam().status);
         EXPECT_EQ(main.Label1[2].Caption(), "");
@@ -140,11 +140,9 @@ TEST_F(MainWindowTest, SchoolDayTextsInRussian) {
 // --- Today's lesson list
 
 TEST_F(MainWindowTest, TodaysListHasTheWeekdayHeadingAndOneItemPerLesson) {
-    SetNow(SchoolMonday(), QTime(8, 0, 0));
-    PublishCalendar();
-    SetStructure();
+    Form5& main = LoadSchoolDay(QTime(8, 0, 0));
     module().DaySettings.LessonsPerDay = 6;
-    Form5& main = program().form<Form5>();
+    main.Form_Load();
     ASSERT_EQ(main.Combo1.ListCount(), 7);
     EXPECT_EQ(main.Combo1.List(0), "       " + fakes.regional.WeekdayName(SchoolMonday()));
     EXPECT_EQ(main.Combo1.List(1), QString::fromUtf8(" 1ур. |     "));
@@ -158,14 +156,12 @@ TEST_F(MainWindowTest, TodaysListShowsTheClassAndSubjectOfTodaysColumn) {
                     {CellIndex(3, 2), {QString(), QString::fromUtf8("геом")}},
                     {CellIndex(2, 1), {QString::fromUtf8("5Б"), QString::fromUtf8("мат")}}});
     const QDate wednesday(2026, 12, 23);
-    SetNow(wednesday, QTime(8, 0, 0));
-    PublishCalendar();
-    SetStructure();
-    module().DaySettings.LessonsPerDay = 6;
+    Form5& main = LoadDay(wednesday, QTime(8, 0, 0));
     if (GetTimetableCell(program(), CellIndex(3, 1)).ClassText.isEmpty()) {
         GTEST_SKIP() << "the timetable window here does not read r.bzd";
     }
-    Form5& main = program().form<Form5>();
+    module().DaySettings.LessonsPerDay = 6;
+    main.Form_Load();
     ASSERT_EQ(main.Combo1.ListCount(), 7);
     EXPECT_EQ(main.Combo1.List(0), "       " + fakes.regional.WeekdayName(wednesday));
     EXPECT_EQ(main.Combo1.List(1), QString::fromUtf8(" 1ур. |    7А алг"));

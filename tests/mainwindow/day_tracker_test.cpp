@@ -134,11 +134,7 @@ TEST_F(MainWindowTest, AFindAtTheLastSecondEndsAtTheFirstTick) {
 }
 
 TEST_F(MainWindowTest, AFortyMinuteBreakHearsThePartSignalLikeALesson) {
-    SetNow(SchoolMonday(), QTime(9, 45, 0));
-    PublishCalendar();
-    SetPartBar(program().form<Form4>(), 1230, 3075, 1230);
-    SetFirstRunStructure(module(), 40);
-    Form5& main = program().form<Form5>();
+    Form5& main = LoadDay(SchoolMonday(), QTime(9, 45, 0), 40);
     main.Timer2.Fire();
     ASSERT_DOUBLE_EQ(main.PeriodSeconds, 2400);
     EXPECT_EQ(main.Label17.Caption(), To + "10:25");
@@ -332,13 +328,10 @@ TEST_F(MainWindowTest, TheClockShowsTheTimeOfTheClockService) {
 
 TEST_F(MainWindowTest, TheLessonStatusShowsTheCellOfTodayFromTheTimetableFile) {
     WriteTimetable({{CellIndex(1, 2), {QString::fromUtf8("7А"), QString::fromUtf8("алг")}}});
-    SetNow(SchoolMonday(), QTime(10, 0, 30));
+    Form5& main = LoadSchoolDay(QTime(10, 0, 30));
     if (GetTimetableCell(program(), CellIndex(1, 2)).ClassText.isEmpty()) {
         GTEST_SKIP() << "the timetable window here does not read r.bzd";
     }
-    PublishCalendar();
-    SetStructure();
-    Form5& main = program().form<Form5>();
     main.Timer2.Fire();
     EXPECT_EQ(main.DayStatus(), QString::fromUtf8("7А  алг"));
 }

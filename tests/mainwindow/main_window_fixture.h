@@ -66,9 +66,11 @@ struct CalendarSetup {
     };
 };
 
-// The main window on the fake services. The calendar and structure windows are loaded before it, and the
-// shared calendar and day structure are set after their loads, so that the main window's load finds them
-// as its own loads would publish them.
+// The main window on the fake services. The calendar window is loaded before it and the shared calendar
+// set after its load, so that the main window's load classifies the day as the published calendar says.
+// The structure window is loaded by the main window's load (its load loads the timetable window, which
+// reads the main window's lesson number); the day structure and the part bar are set after it, as its
+// first-run defaults give them, and the tracking is restarted under them.
 class MainWindowTest : public QmTest {
 protected:
     explicit MainWindowTest(bool separateFolders = false) : QmTest(separateFolders) {}
@@ -92,17 +94,26 @@ protected:
         }
     }
 
+    // The first-run structure with the given break after lesson 1, set in the loaded structure window.
     void SetStructure(int breakAfterFirst = 5) {
         SetPartBar(program().form<Form4>(), 1230, 3075, 1230);
         SetFirstRunStructure(module(), breakAfterFirst);
     }
 
-    // The main window loaded on a school day at the given time of the clock.
-    Form5& LoadSchoolDay(const QTime& time, const QDate& date = SchoolMonday()) {
+    // The main window loaded on a day of the published calendar, tracking under the given structure.
+    Form5& LoadDay(const QDate& date, const QTime& time, int breakAfterFirst = 5) {
         SetNow(date, time);
         PublishCalendar();
-        SetStructure();
-        return program().form<Form5>();
+        Form5& main = program().form<Form5>();
+        SetStructure(breakAfterFirst);
+        if (module().NoLessonsToday == 0 && fakes.regional.Weekday(date) <= SchoolDaysPerWeek) {
+            main.RestartLessonTracking();
+            main.ListTodaysLessons();
+        }
+        return main;
+    }
+    Form5& LoadSchoolDay(const QTime& time, const QDate& date = SchoolMonday()) {
+        return LoadDay(date, time);
     }
 
     // Runs countdown ticks, advancing the fake clock in step; returns the ticks at which each sound played.

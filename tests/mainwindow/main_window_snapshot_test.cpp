@@ -21,10 +21,7 @@ class MainWindowScenes : public MainWindowTest, public ::testing::WithParamInter
 TEST_P(MainWindowScenes, RendersTheWholeWindow) {
     const SceneCase& scene = GetParam();
     if (scene.ukrainian) UseUkrainian();
-    SetNow(scene.date, scene.time);
-    PublishCalendar();
-    SetStructure();
-    Form5& main = program().form<Form5>();
+    Form5& main = LoadDay(scene.date, scene.time);
     platform::testing::ShowForTest(main);
     // The timers' ticks as the event loop would run them.
     if (main.Timer2.Enabled()) main.Timer2.Fire();
