@@ -97,6 +97,15 @@ TEST_F(MainWindowTest, SystemColourIsKeptAndABackgroundValueOtherThanOneShowsThe
     EXPECT_TRUE(main.Image2[3].Visible());
 }
 
+TEST_F(MainWindowTest, UnreadableSettingsStartWithTheDesignLook) {
+    QDir().mkpath(ProgramFile("cl.bzd"));  // a folder where the file should be
+    Form5& main = program().form<Form5>();
+    EXPECT_EQ(main.Label18.Caption(), "Ru");
+    EXPECT_EQ(main.Shape3.BackColor(), platform::RGB(255, 255, 255));
+    EXPECT_EQ(fakes.windows.alpha.at(&main), 255);
+    EXPECT_TRUE(main.Image2[3].Visible());
+}
+
 TEST_F(MainWindowTest, ASecondInstanceEndsBeforeAnythingElse) {
     fakes.instance.previous = true;
     program().form<Form5>();
