@@ -120,7 +120,7 @@ void Form5::PlaceBackground() {
 void Form5::PlaceLessonBar() {
     Picture4.SetBackColor(RGB(255, 255, 255));
     Picture4.SetBorderStyle(0);
-    Picture4.Place(this, 170, 240, 75, 5535);
+    Picture4.Place(this, 170, 240, 75, LessonBarLength);
     const platform::Colour segmentColours[3] = {0x0000FF00, 0x0000FFFF, 0x000000FF};
     for (int i = 0; i <= 2; ++i) {
         Shape4[i].SetBackStyle(1);
@@ -134,7 +134,7 @@ void Form5::PlaceLessonBar() {
     Shape1.SetBackStyle(1);
     Shape1.SetBorderStyle(0);
     Shape1.SetBackColor(0x00C00000);
-    Shape1.Place(&Picture4, 0, 0, 75, 5535);
+    Shape1.Place(&Picture4, 0, 0, 75, LessonBarLength);
 }
 
 void Form5::PlaceLessonPanel() {

@@ -21,6 +21,9 @@ public:
     platform::Label Label14{"Label14"};  // top band
     platform::Label Label16{"Label16"};  // bottom band
 
+    // The length of the bar that stands for one whole period, in twips.
+    static constexpr double LessonBarLength = 5535;
+
     // --- The lesson bar: part I (0, green, bottom), part II (1, yellow), part III (2, red, top), and the
     // progress cover Shape1 that shrinks from the bottom as the period runs.
     platform::PictureBox Picture4{"Picture4"};

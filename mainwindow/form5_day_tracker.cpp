@@ -12,7 +12,6 @@
 namespace texts = main_window_texts;
 
 namespace {
-constexpr double FullCover = 5535;  // LessonBarLength
 // Below this height the cover stops shrinking.
 constexpr double CoverFloor = 15;
 
@@ -125,7 +124,7 @@ void Form5::Timer1_Timer() {
     if (TickCount >= PeriodSeconds) {
         PlaySignal(BellSoundPath);
         SecondOfMinute = 0;
-        Shape1.SetHeight(FullCover);
+        Shape1.SetHeight(LessonBarLength);
         Timer1.SetEnabled(false);
         Timer2.SetEnabled(true);
         return;
@@ -192,7 +191,7 @@ void Form5::RestartLessonTracking() {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     BuildLessonBar();
-    Shape1.SetHeight(FullCover);
+    Shape1.SetHeight(LessonBarLength);
     const auto flag = program_.module().LanguageFlag;
     Label1[2].SetCaption(texts::ElapsedCaption.pick(flag));
     Label1[3].SetCaption(texts::RemainingCaption.pick(flag));

@@ -38,7 +38,7 @@ void Form5::Form_Load() {
     m.BackgroundHidden = appearance.BackgroundHidden;
     PlaceDocked();
     BuildLessonBar();
-    Shape1.SetHeight(5535);
+    Shape1.SetHeight(LessonBarLength);
     LoadLanguageFlag(program_);
     SecondOfMinute = 0;
     ClassifyToday();
