@@ -1,0 +1,38 @@
+// The end of the program: whatever closes the main window stops its timers and closes every other window
+// first, so that each loaded one saves as it unloads.
+#include "calendar/form9.h"
+#include "mainwindow/form5.h"
+#include "model/program.h"
+#include "structure/form4.h"
+#include "timetable/form1.h"
+
+void Form5::Form_Unload() {
+    StopTimers();
+    CloseAllWindows();
+    // The structure window's unload restarts the tracking on a school day: this window is closing.
+    StopTimers();
+    program_.Quit();
+}
+
+void Form5::StopTimers() {
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(false);
+    Timer3.SetEnabled(false);
+}
+
+void Form5::CloseAllWindows() {
+    program_.unload<Form1>();
+    // The appearance and report windows (Form2, Form3) close here once they exist.
+    program_.unload<Form4>();
+    // The notes and help windows (Form7, Form8) close here once they exist.
+    program_.unload<Form9>();
+    // The calendar-plan window (Form10) closes here once it exists.
+    // Already unloading when its own Unload runs this: then it is not unloaded twice.
+    program_.Unload(*this);
+}
+
+void Form5::ExitProgram() {
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(false);
+    CloseAllWindows();
+}
