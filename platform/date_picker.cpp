@@ -3,7 +3,9 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace platform {
 
@@ -50,8 +52,18 @@ void DatePicker::SetMaxDate(const QDate& date) {
 }
 
 void DatePicker::DropDown() {
-    // The date edit opens its calendar on F4, as on a click of its arrow.
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    // The date edit opens its calendar only on a press of its arrow button (not on a key): press there.
+    QStyleOptionComboBox option;
+    option.initFrom(edit_);
+    option.editable = true;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    QRect arrow =
+        edit_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit_);
+    if (arrow.isEmpty()) arrow = QRect(edit_->width() - 4, 0, 4, edit_->height());
+    const QPointF at = arrow.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, edit_->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(edit_, &press);
 }
 
