@@ -50,7 +50,8 @@ TEST(CalendarText, ALongNameIsWrittenWhole) {
 
 TEST(CalendarText, ACharacterWindows1251CannotHoldIsWrittenAsAQuestionMark) {
     EXPECT_EQ(Composed(Year2025({"01.10.2025"}, QString::fromUtf8("№1 ✓"))),
-              File(kYear2025, {"01.10.2025   \xB9" "1 ?"}));
+              File(kYear2025, {"01.10.2025   \xB9"
+                               "1 ?"}));
 }
 
 TEST(KeptLines, EveryLineNotStartingWithASpaceInOrderWithTheEmptyLast) {
