@@ -3,10 +3,12 @@
 #include "mainwindow/form5.h"
 #include "model/program.h"
 #include "platform/real_services.h"
+#include "platform/termination_signals.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName("Qm");
+    // The windows are tool windows: the program ends when the main window unloads, not with the last window.
     app.setQuitOnLastWindowClosed(false);
 
     platform::LockFileInstanceGuard instance;
@@ -22,6 +24,15 @@ int main(int argc, char** argv) {
     platform::DesktopWindowSystem windows;
     Program program({clock, regional, messages, sound, screen, instance, automation, folders, windows});
     program.OnQuit = [] { QCoreApplication::quit(); };
+
+    // The end of the session closes the main window as the user would, so every window saves.
+    platform::TerminationSignals termination([&program] {
+        if (Form5* main = program.loaded<Form5>()) {
+            program.Unload(*main);
+        } else {
+            program.Quit();
+        }
+    });
 
     program.show<Form5>();
     if (program.QuitRequested()) return 0;

@@ -9,35 +9,6 @@ namespace {
 constexpr char kTwipsPerUnit[] = "qmTwipsPerUnit";
 constexpr char kClientOrigin[] = "qmClientOrigin";
 
-int ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return LeftButton;
-        case Qt::RightButton:
-            return RightButton;
-        case Qt::MiddleButton:
-            return MiddleButton;
-        default:
-            return 0;
-    }
-}
-
-int ButtonsOf(Qt::MouseButtons buttons) {
-    int result = 0;
-    if (buttons & Qt::LeftButton) result |= LeftButton;
-    if (buttons & Qt::RightButton) result |= RightButton;
-    if (buttons & Qt::MiddleButton) result |= MiddleButton;
-    return result;
-}
-
-int ShiftOf(Qt::KeyboardModifiers modifiers) {
-    int result = 0;
-    if (modifiers & Qt::ShiftModifier) result |= ShiftMask;
-    if (modifiers & Qt::ControlModifier) result |= CtrlMask;
-    if (modifiers & Qt::AltModifier) result |= AltMask;
-    return result;
-}
-
 QString FamilyFor(const QString& name) {
     const QString lower = name.toLower();
     if (lower.contains("times") || (lower.contains("serif") && !lower.contains("sans")))
@@ -259,42 +230,27 @@ double Control::EventTwipsPerUnit() const {
 }
 
 MouseEvent Control::MakeEvent(const QMouseEvent& event, bool heldButtons) const {
-    MouseEvent e;
-    e.button = heldButtons ? ButtonsOf(event.buttons()) : ButtonOf(event.button());
-    e.shift = ShiftOf(event.modifiers());
-    const QPointF local = event.position() - QPointF(ClientOriginOf(this));
-    const double unit = EventTwipsPerUnit();
-    e.x = local.x() * kTwipsPerPixel / unit;
-    e.y = local.y() * kTwipsPerPixel / unit;
-    return e;
+    return ToMouseEvent(event, QPointF(ClientOriginOf(this)), EventTwipsPerUnit(), heldButtons);
 }
 
 void Control::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    suppressClick_ = false;
-    if (MouseDown) MouseDown(MakeEvent(*event, false));
+    RaisePress(MakeEvent(*event, false));
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const MouseEvent e = MakeEvent(*event, false);
-    if (MouseUp) MouseUp(e);
-    // The release that ends a double click gives no second Click.
-    const bool clicked =
-        !suppressClick_ && e.button == LeftButton && rect().contains(event->position().toPoint());
-    suppressClick_ = false;
-    if (clicked && ClickOnRelease() && Click) Click();
+    RaiseRelease(MakeEvent(*event, false), ClickOnRelease() && rect().contains(event->position().toPoint()));
 }
 
 void Control::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    suppressClick_ = true;
-    if (event->button() == Qt::LeftButton && DblClick) DblClick();
+    RaiseDoubleClick(MakeEvent(*event, false).button);
 }
 
 void Control::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (MouseMove) MouseMove(MakeEvent(*event, true));
+    RaiseMove(MakeEvent(*event, true));
 }
 
 void Control::ForwardMouseEventsOf(QWidget* inner) {
@@ -308,25 +264,20 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
         type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove) {
+        // The inner widget keeps its own handling (typing, choosing); the control's handlers hear it too.
         auto* me = static_cast<QMouseEvent*>(event);
         const QPointF pos = inner->mapTo(this, me->position().toPoint());
-        QMouseEvent mapped(me->type(), pos, me->globalPosition(), me->button(), me->buttons(),
-                           me->modifiers());
-        const bool held = type == QEvent::MouseMove;
-        const MouseEvent e = MakeEvent(mapped, held);
+        const QMouseEvent mapped(me->type(), pos, me->globalPosition(), me->button(), me->buttons(),
+                                 me->modifiers());
+        const MouseEvent e = MakeEvent(mapped, type == QEvent::MouseMove);
         if (type == QEvent::MouseButtonPress) {
-            suppressClick_ = false;
-            if (MouseDown) MouseDown(e);
+            RaisePress(e);
         } else if (type == QEvent::MouseButtonRelease) {
-            if (MouseUp) MouseUp(e);
-            const bool clicked = !suppressClick_ && e.button == LeftButton;
-            suppressClick_ = false;
-            if (clicked && ClickOnRelease() && Click) Click();
+            RaiseRelease(e, ClickOnRelease());
         } else if (type == QEvent::MouseButtonDblClick) {
-            suppressClick_ = true;
-            if (DblClick) DblClick();
-        } else if (MouseMove) {
-            MouseMove(e);
+            RaiseDoubleClick(e.button);
+        } else {
+            RaiseMove(e);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/colour.h"
+#include "platform/mouse_events.h"
 
 class QMouseEvent;
 
@@ -16,21 +17,6 @@ constexpr double kTwipsPerPixel = 15.0;
 inline int TwipsToPixels(double twips) {
     return int(std::lround(twips / kTwipsPerPixel));
 }
-
-// Mouse buttons and shift keys as the event handlers receive them.
-enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-enum ShiftKeys { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
-
-// A mouse event: button (MouseDown/MouseUp: the button; MouseMove: the buttons held), shift keys and the
-// position in the control's scale units (twips unless a container says otherwise) from its corner.
-struct MouseEvent {
-    int button = 0;
-    int shift = 0;
-    double x = 0;
-    double y = 0;
-};
-using MouseHandler = std::function<void(const MouseEvent&)>;
-using Handler = std::function<void()>;
 
 // Mouse pointer shapes by number.
 namespace Pointer {
@@ -63,7 +49,7 @@ QPoint ClientOriginOf(const QWidget* container);
 
 // A control of a window: a Qt widget child (never native) with its design properties in twips and its
 // events as handlers. The control is owned by its window (a member or an array element), never by Qt.
-class Control : public QWidget {
+class Control : public QWidget, public MouseEvents {
 public:
     explicit Control(const QString& name);
     ~Control() override;
@@ -112,12 +98,6 @@ public:
     // Twips per unit of this control's own mouse coordinates.
     virtual double EventTwipsPerUnit() const;
 
-    MouseHandler MouseDown;
-    MouseHandler MouseMove;
-    MouseHandler MouseUp;
-    Handler Click;
-    Handler DblClick;
-
 protected:
     // Controls that take no pointer events (shapes, lines) let them through to what lies beneath.
     void SetAlwaysTransparent(bool transparent);
@@ -144,7 +124,6 @@ private:
     FontSpec font_;
     Colour backColor_ = SystemColour::ButtonFace;
     Colour foreColor_ = SystemColour::ButtonText;
-    bool suppressClick_ = false;
 };
 
 }  // namespace platform

@@ -6,17 +6,6 @@
 
 namespace platform {
 
-namespace {
-int Buttons(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? LeftButton : 0) | (b & Qt::RightButton ? RightButton : 0) |
-           (b & Qt::MiddleButton ? MiddleButton : 0);
-}
-int Shift(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? ShiftMask : 0) | (m & Qt::ControlModifier ? CtrlMask : 0) |
-           (m & Qt::AltModifier ? AltMask : 0);
-}
-}  // namespace
-
 Form::Form(const QString& name) : QWidget(nullptr) {
     setObjectName(name);
     setMouseTracking(true);
@@ -102,35 +91,20 @@ bool Form::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-MouseEvent Form::MakeEvent(const QMouseEvent& event, bool held) const {
-    MouseEvent e;
-    e.button = held ? Buttons(event.buttons()) : Buttons(event.button());
-    e.shift = Shift(event.modifiers());
-    e.x = event.position().x() * kTwipsPerPixel;
-    e.y = event.position().y() * kTwipsPerPixel;
-    return e;
-}
-
 void Form::mousePressEvent(QMouseEvent* event) {
-    suppressClick_ = false;
-    if (MouseDown) MouseDown(MakeEvent(*event, false));
+    RaisePress(ToMouseEvent(*event, {}, 1.0, false));
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* event) {
-    const MouseEvent e = MakeEvent(*event, false);
-    if (MouseUp) MouseUp(e);
-    const bool clicked = !suppressClick_ && e.button == LeftButton;
-    suppressClick_ = false;
-    if (clicked && Click) Click();
+    RaiseRelease(ToMouseEvent(*event, {}, 1.0, false), true);
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent* event) {
-    suppressClick_ = true;
-    if (event->button() == Qt::LeftButton && DblClick) DblClick();
+    RaiseDoubleClick(ToMouseEvent(*event, {}, 1.0, false).button);
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
-    if (MouseMove) MouseMove(MakeEvent(*event, true));
+    RaiseMove(ToMouseEvent(*event, {}, 1.0, true));
 }
 
 }  // namespace platform

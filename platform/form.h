@@ -19,7 +19,7 @@ constexpr int SizableToolWindow = 5;
 
 // A window of the program. The object lives while the window is loaded: its constructor is the design,
 // its Load, Activate and Unload run as the program loads, activates and unloads it.
-class Form : public QWidget {
+class Form : public QWidget, public MouseEvents {
 public:
     explicit Form(const QString& name);
     Form(const Form&) = delete;
@@ -53,12 +53,6 @@ public:
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}
 
-    MouseHandler MouseDown;
-    MouseHandler MouseMove;
-    MouseHandler MouseUp;
-    Handler Click;
-    Handler DblClick;
-
     // Set by the program: the window system's close request unloads the window, and its activation
     // among the program's windows runs Activate.
     std::function<void()> CloseRequested;
@@ -75,11 +69,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    MouseEvent MakeEvent(const QMouseEvent& event, bool held) const;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Colour backColor_ = SystemColour::ButtonFace;
     int borderStyle_ = FormBorder::Sizable;
-    bool suppressClick_ = false;
 };
 
 }  // namespace platform
