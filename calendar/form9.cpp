@@ -15,12 +15,12 @@ void DesignPicker(DatePicker& picker) {
     picker.SetValue(kCreatedDate);
 }
 
+// A bar is painted once with its raster operation: a second pass (back colour, border) would undo it.
 void DesignBar(Shape& bar, Colour colour, int drawMode) {
-    bar.SetBackStyle(1);
-    bar.SetBackColor(colour);
+    bar.SetBackStyle(0);
+    bar.SetBorderStyle(0);
     bar.SetFillStyle(0);
     bar.SetFillColor(colour);
-    bar.SetBorderColor(colour);
     bar.SetDrawMode(drawMode);
 }
 

@@ -4,6 +4,8 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "platform/controls.h"
@@ -105,6 +107,34 @@ TEST_F(PickerCloseUp, AClickOnADayPicksItAndClosesUp) {
     EXPECT_EQ(picker.Value(), QDate(2008, 9, 10));
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "closeup 10.09.2008");
+}
+
+// The room the date edit leaves for its text beside the arrow button.
+int FieldWidth(QDateEdit* edit) {
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    option.frame = true;
+    return edit->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit)
+        .width();
+}
+
+TEST(PickerFace, ANarrowPickerNarrowsItsFaceSoTheWholeDateShows) {
+    Form window("Window");
+    DatePicker narrow("DTPicker1"), wide("DTPicker2");
+    narrow.Place(&window, 0, 0, 1215, 255);
+    wide.Place(&window, 0, 300, 2400, 255);
+    const auto edit = [](DatePicker& p) { return p.findChild<QDateEdit*>(); };
+    const auto fits = [&](DatePicker& p) {
+        return QFontMetrics(edit(p)->font()).horizontalAdvance(QStringLiteral("31.05.2026")) + 4 <=
+               FieldWidth(edit(p));
+    };
+    EXPECT_TRUE(fits(narrow));
+    EXPECT_LT(edit(narrow)->font().stretch(), 100);
+    EXPECT_EQ(edit(wide)->font().stretch(), QFont::Unstretched);
+    narrow.SetFontSize(9.75);
+    EXPECT_TRUE(fits(narrow));
 }
 
 TEST_F(PickerCloseUp, DateSetByCodeWhileClosedRaisesNothing) {
