@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QTest>
+
 #include "calendar/form9.h"
 #include "calendar_bytes.h"
 #include "calendar_window.h"
@@ -58,6 +62,21 @@ TEST_F(CalendarEditing, AStartAfterTheEndSnapsToTheEndAndTheIconTellsWhy) {
     EXPECT_EQ(fakes.messages.shown[0].prompt, QString::fromUtf8("спроба вибрати некоректну дату"));
     EXPECT_EQ(fakes.messages.shown[0].flags, platform::MsgBox::OkOnly);
     EXPECT_EQ(fakes.messages.shown[0].title, "Qm");
+}
+
+TEST_F(CalendarEditing, ASnapOnADayChosenInTheDropDownCalendarStays) {
+    window->DTPicker1[1].SetValue(QDate(2025, 9, 2));
+    platform::DatePicker& first = window->DTPicker1[0];
+    first.DropDown();
+    auto* days = first.findChild<QDateEdit*>()->calendarWidget()->findChild<QAbstractItemView*>();
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Right);
+    EXPECT_EQ(first.Value(), QDate(2025, 9, 3));
+    EXPECT_FALSE(window->Image2.Visible());
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_FALSE(first.IsDroppedDown());
+    EXPECT_EQ(first.Value(), QDate(2025, 9, 2));
+    EXPECT_TRUE(window->Image2.Visible());
 }
 
 TEST_F(CalendarEditing, AnEndBeforeTheStartSnapsToTheStart) {

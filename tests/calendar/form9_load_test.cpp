@@ -170,6 +170,14 @@ TEST_F(CalendarLoad, EditsStayInTheWindowUntilItsNextLoad) {
     EXPECT_EQ(module().PublicHolidayDates, (std::vector<QDate>{QDate(2025, 10, 1), QDate()}));
 }
 
+TEST_F(CalendarLoad, ASecondUnloadSavesNothing) {
+    Calendar();
+    program().unload<Form9>();
+    ASSERT_TRUE(QFile::remove(ProgramFile("param.txt")));
+    program().unload<Form9>();
+    EXPECT_FALSE(QFile::exists(ProgramFile("param.txt")));
+}
+
 // param.txt in the current directory only: the read opens the program folder's and finds nothing.
 class CalendarLoadTwoFolders : public CalendarWindowTest {
 protected:
