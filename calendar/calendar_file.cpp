@@ -102,9 +102,9 @@ bool WriteCalendarText(const QString& path, const QString& text) {
 }
 
 bool WriteCalendarFile(const platform::Folders& folders, const QString& text) {
-    return WriteCalendarText(folders.ProgramFile(QStringLiteral("param.txt")), text);
+    return WriteCalendarText(folders.ProgramFile(kWorkingCalendarFile), text);
 }
 
 bool WriteDefaultCalendarFile(const platform::Folders& folders, const QString& text) {
-    return WriteCalendarText(folders.ProgramFile(QStringLiteral("param1.txt")), text);
+    return WriteCalendarText(folders.ProgramFile(kDefaultCalendarFile), text);
 }

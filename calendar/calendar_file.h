@@ -15,6 +15,10 @@ class Regional;
 // headings that start with a space, then the eight dates of the year and the holidays and one line per
 // public holiday: its date, three spaces and its name.
 
+// The working calendar and the default calendar, in the program folder.
+inline const QString kWorkingCalendarFile = QStringLiteral("param.txt");
+inline const QString kDefaultCalendarFile = QStringLiteral("param1.txt");
+
 // What the window holds of a calendar: the eight picked dates, the public-holiday date texts in list
 // order and the names box's text, one typed line per date.
 struct CalendarContent {

@@ -8,11 +8,6 @@
 #include "model/program.h"
 #include "model/save_failure.h"
 
-namespace {
-const QString kWorkingFile = QStringLiteral("param.txt");
-const QString kDefaultFile = QStringLiteral("param1.txt");
-}  // namespace
-
 void Form9::Form_Load() {
     LoadLanguageFlag(program_);
     ApplyCalendarLanguage();
@@ -21,10 +16,10 @@ void Form9::Form_Load() {
         return QFile::exists(program_.services().folders.CurrentFile(name));
     };
     bool read = false;
-    if (exists(kWorkingFile)) {
-        read = LoadCalendarLines(kWorkingFile);
-    } else if (exists(kDefaultFile)) {
-        read = LoadCalendarLines(kDefaultFile);
+    if (exists(kWorkingCalendarFile)) {
+        read = LoadCalendarLines(kWorkingCalendarFile);
+    } else if (exists(kDefaultCalendarFile)) {
+        read = LoadCalendarLines(kDefaultCalendarFile);
     }
     if (read) ShowCalendarLines();
     PublishCalendar();
@@ -95,13 +90,13 @@ CalendarContent Form9::CurrentContent() const {
 bool Form9::SaveCalendar() {
     const QString text = ComposeCalendarText(CurrentContent(), program_.services().regional);
     if (WriteCalendarFile(program_.services().folders, text)) return true;
-    ReportSaveFailure(program_, kWorkingFile);
+    ReportSaveFailure(program_, kWorkingCalendarFile);
     return false;
 }
 
 bool Form9::SaveCalendarAsDefault() {
     const QString text = ComposeCalendarText(CurrentContent(), program_.services().regional);
     if (WriteDefaultCalendarFile(program_.services().folders, text)) return true;
-    ReportSaveFailure(program_, kDefaultFile);
+    ReportSaveFailure(program_, kDefaultCalendarFile);
     return false;
 }

@@ -1,4 +1,5 @@
 // The calendar window's file menu: a frame that opens under its header and closes around it.
+#include "calendar/calendar_file.h"
 #include "calendar/form9.h"
 #include "model/program.h"
 
@@ -28,7 +29,7 @@ void Form9::RunCalendarMenuCommand(int k) {
     ClearMenuHighlight();
     switch (k) {
         case 0:
-            if (LoadCalendarLines(QStringLiteral("param.txt"))) ShowCalendarLines();
+            if (LoadCalendarLines(kWorkingCalendarFile)) ShowCalendarLines();
             ShowWarning(false);
             break;
         case 1:
@@ -38,7 +39,7 @@ void Form9::RunCalendarMenuCommand(int k) {
             SaveCalendarAsDefault();
             break;
         case 3:
-            if (LoadCalendarLines(QStringLiteral("param1.txt"))) ShowCalendarLines();
+            if (LoadCalendarLines(kDefaultCalendarFile)) ShowCalendarLines();
             ShowWarning(false);
             break;
         default:
