@@ -3,7 +3,9 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace platform {
 
@@ -50,8 +52,18 @@ void DatePicker::SetMaxDate(const QDate& date) {
 }
 
 void DatePicker::DropDown() {
-    // The date edit opens its calendar on F4, as on a click of its arrow.
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    // The date edit opens its calendar only on a press of its arrow button (not on a key): press there.
+    QStyleOptionComboBox option;
+    option.initFrom(edit_);
+    option.editable = true;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    QRect arrow =
+        edit_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit_);
+    if (arrow.isEmpty()) arrow = QRect(edit_->width() - 4, 0, 4, edit_->height());
+    const QPointF at = arrow.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, edit_->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(edit_, &press);
 }
 
@@ -67,6 +79,33 @@ bool DatePicker::IsDroppedDown() const {
 void DatePicker::ApplyGeometry() {
     Control::ApplyGeometry();
     edit_->setGeometry(rect());
+    FitFont();
+}
+
+void DatePicker::AppearanceChanged() {
+    FitFont();
+    Control::AppearanceChanged();
+}
+
+// The classic picker's face is narrower than ours: where the whole date would not fit the field, the
+// face is narrowed until it does, so that the year never loses its last digit.
+void DatePicker::FitFont() {
+    QFont face = font();
+    face.setStretch(QFont::Unstretched);
+    QStyleOptionComboBox option;
+    option.initFrom(edit_);
+    option.editable = true;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    const int field = edit_->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit_)
+                          .width();
+    // The line edit inside keeps a margin of two pixels on each side. Hinting rounds the narrowed
+    // advances, so the stretch is lowered step by step until the date fits.
+    const QString widest = QStringLiteral("00.00.0000");
+    const auto fits = [&] { return QFontMetrics(face).horizontalAdvance(widest) + 4 <= field; };
+    for (int stretch = 99; field > 0 && !fits() && stretch >= 60; --stretch) face.setStretch(stretch);
+    edit_->setFont(face);
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {

@@ -29,9 +29,11 @@ public:
 
 protected:
     void ApplyGeometry() override;
+    void AppearanceChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitFont();
     QDateEdit* edit_;
     bool byCode_ = false;
     bool dropped_ = false;

@@ -1,0 +1,110 @@
+#include "calendar/calendar_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "model/ansi_text.h"
+#include "model/text_lines.h"
+#include "platform/services.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString Spaces(int count) {
+    return QString(count, QChar(' '));
+}
+
+// The headings are Russian whatever the interface language.
+QString YearHeading() {
+    return Spaces(3) + QString::fromUtf8("продолжительность учебного года");
+}
+QString AutumnHeading() {
+    return Spaces(3) + QString::fromUtf8("осенние каникулы") + Spaces(1);
+}
+QString WinterHeading() {
+    return Spaces(3) + QString::fromUtf8("зимние каникулы");
+}
+QString SpringHeading() {
+    return Spaces(3) + QString::fromUtf8("весенние каникулы") + Spaces(1);
+}
+QString HolidaysHeading() {
+    return Spaces(3) + QString::fromUtf8("праздники") + Spaces(4);
+}
+
+}  // namespace
+
+QString ComposeCalendarText(const CalendarContent& c, const platform::Regional& regional) {
+    const auto date = [&](const QDate& d) { return regional.ShortDate(d) + kCrLf; };
+    QString text = YearHeading() + kCrLf + date(c.schoolYear[0]) + date(c.schoolYear[1]);
+    text += AutumnHeading() + kCrLf + date(c.holidayPeriods[0]) + date(c.holidayPeriods[1]);
+    text += WinterHeading() + kCrLf + date(c.holidayPeriods[2]) + date(c.holidayPeriods[3]);
+    text += SpringHeading() + kCrLf + date(c.holidayPeriods[4]) + date(c.holidayPeriods[5]);
+    text += HolidaysHeading() + kCrLf;
+    for (qsizetype k = 0; k < c.holidayDates.size(); ++k) {
+        text += c.holidayDates[k] + Spaces(3) + TextLine(c.names, int(k) + 1) + kCrLf;
+    }
+    return text + kCrLf;
+}
+
+QStringList KeptCalendarLines(const QByteArray& bytes) {
+    const QString text = FromAnsi(bytes);
+    QStringList kept;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const QString line = text.mid(start, end - start);
+        if (!line.startsWith(' ')) kept.append(line);
+        // CR LF is one line end; a lone CR or LF, as a hand-edited file may have, is one too.
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return kept;
+}
+
+std::optional<QDate> ParseCalendarDate(const QString& text) {
+    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
+ShownCalendar ParseCalendarLines(const QStringList& kept, const platform::Regional& regional) {
+    ShownCalendar shown;
+    for (int i = 0; i < 8 && i < kept.size(); ++i) shown.pickers[i] = ParseCalendarDate(kept[i]);
+    for (qsizetype i = 8; i < kept.size(); ++i) {
+        const QString& line = kept[i];
+        if (line.isEmpty()) continue;
+        // A line whose date cannot be read goes whole, so that the later dates keep their names.
+        const std::optional<QDate> date = ParseCalendarDate(line.left(10));
+        if (!date) continue;
+        shown.holidayDates.append(regional.ShortDate(*date));
+        shown.names += line.mid(13, kHolidayNameLength) + kCrLf;
+    }
+    return shown;
+}
+
+std::optional<QStringList> ReadCalendarLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return KeptCalendarLines(file.readAll());
+}
+
+bool WriteCalendarText(const QString& path, const QString& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = ToAnsi(text);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool WriteCalendarFile(const platform::Folders& folders, const QString& text) {
+    return WriteCalendarText(folders.ProgramFile(kWorkingCalendarFile), text);
+}
+
+bool WriteDefaultCalendarFile(const platform::Folders& folders, const QString& text) {
+    return WriteCalendarText(folders.ProgramFile(kDefaultCalendarFile), text);
+}
