@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     platform::ProcessFolders folders;
     platform::DesktopWindowSystem windows;
     Program program({clock, regional, messages, sound, screen, instance, automation, folders, windows});
-    program.OnQuit = [] { QCoreApplication::quit(); };
+    // exit(), not quit(): quit() would first ask every window to close, and a window closes only by unloading.
+    program.OnQuit = [] { QCoreApplication::exit(0); };
 
     // The end of the session closes the main window as the user would, so every window saves.
     platform::TerminationSignals termination([&program] {
