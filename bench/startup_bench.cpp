@@ -112,11 +112,27 @@ long ResidentKilobytes() {
     return -1;
 }
 
-long ResidentOfChild(const QString& self, const QString& mode) {
+// A process of its own that starts, paints its first frame, prints its resident memory and ends: the wall
+// time of the whole run is the start-up from nothing, Qt's own start included.
+struct ChildRun {
+    long residentKb = -1;
+    double seconds = 0;
+};
+
+ChildRun RunChild(const QString& self, const QString& mode) {
     QProcess child;
+    QElapsedTimer timer;
+    timer.start();
     child.start(self, {mode});
     child.waitForFinished(60000);
-    return child.readAllStandardOutput().trimmed().toLong();
+    return {child.readAllStandardOutput().trimmed().toLong(), timer.nsecsElapsed() / 1e9};
+}
+
+ChildRun MedianChildRun(const QString& self, const QString& mode, int runs) {
+    std::vector<ChildRun> all;
+    for (int i = 0; i < runs; ++i) all.push_back(RunChild(self, mode));
+    std::sort(all.begin(), all.end(), [](const ChildRun& a, const ChildRun& b) { return a.seconds < b.seconds; });
+    return all[all.size() / 2];
 }
 
 void BM_EmptyWindowToFirstFrame(benchmark::State& state) {
@@ -156,13 +172,17 @@ int main(int argc, char** argv) {
 
     const double empty = SecondsOf(StartEmptyWindow, 15);
     const double qm = SecondsOf(StartQm, 15);
-    const long emptyKb = ResidentOfChild(QCoreApplication::applicationFilePath(), "--resident-empty");
-    const long qmKb = ResidentOfChild(QCoreApplication::applicationFilePath(), "--resident-qm");
+    const QString self = QCoreApplication::applicationFilePath();
+    const ChildRun emptyRun = MedianChildRun(self, "--resident-empty", 7);
+    const ChildRun qmRun = MedianChildRun(self, "--resident-qm", 7);
     const double hour = CpuOfOneHourOfTicking();
-    std::printf("\nstart-up to the first frame (median of 15): empty window %.2f ms, qm %.2f ms, ratio %.2f\n",
-                empty * 1e3, qm * 1e3, qm / empty);
-    std::printf("resident memory after the first frame: empty window %ld KiB, qm %ld KiB, ratio %.2f\n", emptyKb,
-                qmKb, emptyKb > 0 ? double(qmKb) / emptyKb : 0.0);
+    std::printf("\nin a running process, show to the first frame (median of 15): empty window %.2f ms, qm %.2f ms\n",
+                empty * 1e3, qm * 1e3);
+    std::printf("a new process to the first frame (median of 7): empty window %.1f ms, qm %.1f ms, ratio %.2f\n",
+                emptyRun.seconds * 1e3, qmRun.seconds * 1e3, qmRun.seconds / emptyRun.seconds);
+    std::printf("resident memory after the first frame: empty window %ld KiB, qm %ld KiB, ratio %.2f\n",
+                emptyRun.residentKb, qmRun.residentKb,
+                emptyRun.residentKb > 0 ? double(qmRun.residentKb) / emptyRun.residentKb : 0.0);
     std::printf("one hour of ticking: %.1f ms of CPU time, %.6f%% of the hour\n", hour * 1e3, hour / 3600 * 100);
     return 0;
 }

@@ -19,11 +19,16 @@ DatePicker::DatePicker(const QString& name) : Control(name), edit_(new QDateEdit
     connect(edit_, &QDateEdit::dateChanged, this, [this](const QDate&) {
         if (!byCode_ && Change) Change();
     });
-    // The drop-down calendar lives in a popup window of its own: its hiding is the close-up.
-    QCalendarWidget* calendar = edit_->calendarWidget();
-    calendar->installEventFilter(this);
-    if (calendar->window() != calendar) calendar->window()->installEventFilter(this);
     ForwardMouseEventsOf(edit_);
+}
+
+void DatePicker::WatchCalendar() {
+    // The drop-down calendar is costly to build: it is made when the user first reaches for it. It lives in
+    // a popup window of its own, whose hiding is the close-up.
+    if (calendar_) return;
+    calendar_ = edit_->calendarWidget();
+    calendar_->installEventFilter(this);
+    if (calendar_->window() != calendar_) calendar_->window()->installEventFilter(this);
 }
 
 QDate DatePicker::Value() const {
@@ -52,6 +57,7 @@ void DatePicker::SetMaxDate(const QDate& date) {
 }
 
 void DatePicker::DropDown() {
+    WatchCalendar();
     // The date edit opens its calendar only on a press of its arrow button (not on a key): press there.
     QStyleOptionComboBox option;
     option.initFrom(edit_);
@@ -68,7 +74,8 @@ void DatePicker::DropDown() {
 }
 
 void DatePicker::CloseDropDown() {
-    QWidget* popup = edit_->calendarWidget()->window();
+    if (!calendar_) return;
+    QWidget* popup = calendar_->window();
     if (popup->isVisible()) popup->hide();
 }
 
@@ -109,8 +116,11 @@ void DatePicker::FitFont() {
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
-    QCalendarWidget* calendar = edit_->calendarWidget();
-    if (watched == calendar->window() || watched == calendar) {
+    // A press or a key may open the calendar: it is watched before the date edit takes the event.
+    if (watched == edit_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+        WatchCalendar();
+    }
+    if (calendar_ && (watched == calendar_->window() || watched == calendar_)) {
         if (event->type() == QEvent::Show && !dropped_) {
             dropped_ = true;
             if (DropDownOpened) DropDownOpened();

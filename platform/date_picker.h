@@ -4,6 +4,7 @@
 
 #include "platform/control.h"
 
+class QCalendarWidget;
 class QDateEdit;
 
 namespace platform {
@@ -34,7 +35,9 @@ protected:
 
 private:
     void FitFont();
+    void WatchCalendar();
     QDateEdit* edit_;
+    QCalendarWidget* calendar_ = nullptr;
     bool byCode_ = false;
     bool dropped_ = false;
 };
