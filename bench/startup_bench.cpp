@@ -78,7 +78,8 @@ double SecondsOf(void (*start)(), int runs) {
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // One hour of a school day: the clock, the period finder and the countdown tick once a second.
@@ -131,7 +132,8 @@ ChildRun RunChild(const QString& self, const QString& mode) {
 ChildRun MedianChildRun(const QString& self, const QString& mode, int runs) {
     std::vector<ChildRun> all;
     for (int i = 0; i < runs; ++i) all.push_back(RunChild(self, mode));
-    std::sort(all.begin(), all.end(), [](const ChildRun& a, const ChildRun& b) { return a.seconds < b.seconds; });
+    std::sort(all.begin(), all.end(),
+              [](const ChildRun& a, const ChildRun& b) { return a.seconds < b.seconds; });
     return all[all.size() / 2];
 }
 
@@ -176,13 +178,16 @@ int main(int argc, char** argv) {
     const ChildRun emptyRun = MedianChildRun(self, "--resident-empty", 7);
     const ChildRun qmRun = MedianChildRun(self, "--resident-qm", 7);
     const double hour = CpuOfOneHourOfTicking();
-    std::printf("\nin a running process, show to the first frame (median of 15): empty window %.2f ms, qm %.2f ms\n",
-                empty * 1e3, qm * 1e3);
-    std::printf("a new process to the first frame (median of 7): empty window %.1f ms, qm %.1f ms, ratio %.2f\n",
-                emptyRun.seconds * 1e3, qmRun.seconds * 1e3, qmRun.seconds / emptyRun.seconds);
+    std::printf(
+        "\nin a running process, show to the first frame (median of 15): empty window %.2f ms, qm %.2f ms\n",
+        empty * 1e3, qm * 1e3);
+    std::printf(
+        "a new process to the first frame (median of 7): empty window %.1f ms, qm %.1f ms, ratio %.2f\n",
+        emptyRun.seconds * 1e3, qmRun.seconds * 1e3, qmRun.seconds / emptyRun.seconds);
     std::printf("resident memory after the first frame: empty window %ld KiB, qm %ld KiB, ratio %.2f\n",
                 emptyRun.residentKb, qmRun.residentKb,
                 emptyRun.residentKb > 0 ? double(qmRun.residentKb) / emptyRun.residentKb : 0.0);
-    std::printf("one hour of ticking: %.1f ms of CPU time, %.6f%% of the hour\n", hour * 1e3, hour / 3600 * 100);
+    std::printf("one hour of ticking: %.1f ms of CPU time, %.6f%% of the hour\n", hour * 1e3,
+                hour / 3600 * 100);
     return 0;
 }

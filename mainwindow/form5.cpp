@@ -25,18 +25,9 @@ int Pixels(double twips) {
     return platform::TwipsToPixels(twips);
 }
 
-// The panel's caption lines were laid out for a narrow face: the condensed cut of the same face keeps
-// them within their labels.
-void Condense(platform::Label& label) {
-    QFont font = label.font();
-    font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-    label.setFont(font);
-}
-
 // A transparent label with the panel's green text.
 void PanelLabel(platform::Label& label, QWidget* container, double left, double top, double width,
                 double height, const QString& caption = {}) {
-    Condense(label);
     label.SetBackStyle(0);
     label.SetForeColor(Green);
     label.SetWordWrap(false);
@@ -53,7 +44,6 @@ void NumberLabel(platform::Label& label, QWidget* container, double left, double
     font.size = 9.75;
     font.bold = true;
     label.SetFont(font);
-    Condense(label);
 }
 
 // A transparent area without caption: it catches the pointer over the bare background.
@@ -155,7 +145,6 @@ void Form5::PlaceLessonPanel() {
     platform::FontSpec statusFont;
     statusFont.size = 12;
     Label6.SetFont(statusFont);
-    Condense(Label6);
     PanelLabel(Label10[1], &Picture2, 120, 795, 2415, 255);
     NumberLabel(Label7, &Picture2, 1680, 720, 495, 255);
     PanelLabel(Label11, &Picture2, 1200, 1065, 735, 255);

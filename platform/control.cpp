@@ -12,9 +12,9 @@ constexpr char kClientOrigin[] = "qmClientOrigin";
 QString FamilyFor(const QString& name) {
     const QString lower = name.toLower();
     if (lower.contains("times") || (lower.contains("serif") && !lower.contains("sans")))
-        return "DejaVu Serif";
-    if (lower.contains("courier") || lower.contains("mono")) return "DejaVu Sans Mono";
-    return "DejaVu Sans";
+        return "Liberation Serif";
+    if (lower.contains("courier") || lower.contains("mono")) return "Liberation Mono";
+    return "Liberation Sans";
 }
 }  // namespace
 

@@ -38,8 +38,8 @@ struct FontSpec {
     bool underline = false;
     bool strikethrough = false;
 };
-// "MS Sans Serif" and the other classic faces map to one sans-serif face with Cyrillic, at the pixel
-// size the point size has at 96 dpi.
+// "MS Sans Serif" and the other classic faces map to the Liberation faces (with Cyrillic, and as narrow
+// as the faces the layouts were measured with), at the pixel size the point size has at 96 dpi.
 QFont ToQFont(const FontSpec& spec);
 
 // Twips per scale unit of the coordinates inside a container widget (a form or a container control).

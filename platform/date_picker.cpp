@@ -117,7 +117,8 @@ void DatePicker::FitFont() {
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     // A press or a key may open the calendar: it is watched before the date edit takes the event.
-    if (watched == edit_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+    if (watched == edit_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
         WatchCalendar();
     }
     if (calendar_ && (watched == calendar_->window() || watched == calendar_)) {
