@@ -92,16 +92,34 @@ TEST_F(MainWindowTest, TheDayOffMessageComesAtEveryLoad) {
     EXPECT_EQ(main.DayStatus(), QString::fromUtf8("Вихідний."));
 }
 
-TEST_F(MainWindowTest, HolidayCaptionFollowsTheLanguageAndThePanelTextsStayAsDesigned) {
-    UseUkrainian();
+struct HolidayLanguageCase {
+    const char* name;
+    bool ukrainian;
+    QString status;
+    QString languageSwitch;
+};
+
+class HolidayInEachLanguage : public MainWindowTest,
+                              public ::testing::WithParamInterface<HolidayLanguageCase> {};
+
+TEST_P(HolidayInEachLanguage, TakesTheEveryDayTextsButLeavesThePanelTemplatesAsDesigned) {
+    if (GetParam().ukrainian) UseUkrainian();
     SetNow(QDate(2026, 12, 29), QTime(10, 0, 0));
     PublishCalendar();
     Form5& main = program().form<Form5>();
-    EXPECT_EQ(main.DayStatus(), QString::fromUtf8("КАНІКУЛИ"));
-    // Panel texts are applied only on a school day; the every-day texts are applied anyway.
+    EXPECT_EQ(main.DayStatus(), GetParam().status);
+    EXPECT_EQ(main.Label18.Caption(), GetParam().languageSwitch);
+    // The panel texts are applied only on a school day: the templates keep their Ukrainian design.
     EXPECT_EQ(main.Label1[1].Caption(), QString::fromUtf8("тривалість уроку _________ хв."));
-    EXPECT_EQ(main.Label18.Caption(), "Uk");
+    EXPECT_EQ(main.Label1[4].Caption(), QString::fromUtf8("перерва після _____   уроку "));
+    EXPECT_EQ(main.Label1[5].Caption(), QString::fromUtf8("тривалість перерви  ______ хв."));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HolidayInEachLanguage,
+    ::testing::Values(HolidayLanguageCase{"russian", false, QString::fromUtf8("КАНИКУЛЫ"), "Ru"},
+                      HolidayLanguageCase{"ukrainian", true, QString::fromUtf8("КАНІКУЛИ"), "Uk"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ASchoolDayAfterAHolidayLoadKeepsTheLastStatusUntilTheFinderRuns) {
     SetNow(QDate(2026, 12, 29), QTime(10, 0, 0));

@@ -308,13 +308,21 @@ TEST_F(MainWindowTest, ALoadRunAgainWhileCountingRestartsTheFinderAndTheNextFind
     EXPECT_FALSE(main.Timer2.Enabled());
 }
 
-TEST_F(MainWindowTest, AMinuteStepAfterTheCaptionsWereClearedLeavesThemEmpty) {
+TEST_F(MainWindowTest, ALoadThatFindsNoLessonsWhileCountingLeavesTheCountdownRunning) {
     Form5& main = LoadSchoolDay(QTime(10, 0, 30));
     main.Timer2.Fire();
-    main.ClearLessonInfo();
+    Count(main, 10);
+    // The school year now ends before today; the calendar window stays loaded, so the load keeps this.
+    module().SchoolYear[1] = QDate(2026, 12, 20);
+    main.Form_Load();
+    ASSERT_EQ(module().NoLessonsToday, 1);
+    EXPECT_TRUE(main.Timer1.Enabled());
+    EXPECT_FALSE(main.Timer2.Enabled());
+    // The minute step finds the cleared captions and leaves them empty.
     Count(main, 40);
     EXPECT_EQ(main.Label8.Caption(), "");
     EXPECT_EQ(main.Label9.Caption(), "");
+    EXPECT_TRUE(main.Timer1.Enabled());
 }
 
 TEST_F(MainWindowTest, TheClockShowsTheTimeOfTheClockService) {

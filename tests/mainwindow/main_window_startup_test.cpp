@@ -167,28 +167,41 @@ TEST_F(MainWindowTest, TheLoadRunAgainResetsTheSoundAndRereadsTheAppearance) {
 
 // --- Exit
 
-TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsEveryWindowAndQuits) {
-    Form5& main = program().show<Form5>();
-    main.close();
+// The exit button and a close of the window (by the user or the system) end the program alike.
+struct ExitCase {
+    const char* name;
+    void (*close)(Form5&);
+};
+
+class MainWindowExit : public MainWindowTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(MainWindowExit, StopsTheTrackingAndEveryWindowSavesAsItCloses) {
+    Form5& main = LoadSchoolDay(QTime(10, 0, 30));
+    main.Timer2.Fire();
+    ASSERT_TRUE(main.Timer1.Enabled());
+    const qint64 timetableBytes = QFileInfo(ProgramFile("r.bzd")).size();
+    const qint64 structureBytes = QFileInfo(ProgramFile("rr.bzd")).size();
+    ASSERT_FALSE(QFileInfo::exists(ProgramFile("param.txt")));
+    GetParam().close(main);
     EXPECT_FALSE(program().isLoaded<Form1>());
     EXPECT_FALSE(program().isLoaded<Form4>());
     EXPECT_FALSE(program().isLoaded<Form9>());
     EXPECT_FALSE(program().isLoaded<Form5>());
+    // The structure window's unload restarts the tracking; the main window closes after it.
     EXPECT_FALSE(main.Timer1.Enabled());
     EXPECT_FALSE(main.Timer2.Enabled());
     EXPECT_FALSE(main.Timer3.Enabled());
     EXPECT_TRUE(program().QuitRequested());
+    EXPECT_GT(QFileInfo(ProgramFile("r.bzd")).size(), timetableBytes);
+    EXPECT_GT(QFileInfo(ProgramFile("rr.bzd")).size(), structureBytes);
+    EXPECT_TRUE(QFileInfo::exists(ProgramFile("param.txt")));
+    // The appearance window was never loaded: the settings file stays as the load's read left it.
+    EXPECT_EQ(QFileInfo(ProgramFile("cl.bzd")).size(), 0);
 }
 
-TEST_F(MainWindowTest, ExitProgramClosesTheMainWindowLast) {
-    Form5& main = LoadSchoolDay(QTime(10, 0, 30));
-    main.ExitProgram();
-    EXPECT_FALSE(program().isLoaded<Form1>());
-    EXPECT_FALSE(program().isLoaded<Form4>());
-    EXPECT_FALSE(program().isLoaded<Form9>());
-    EXPECT_FALSE(program().isLoaded<Form5>());
-    EXPECT_FALSE(main.Timer3.Enabled());
-    EXPECT_TRUE(program().QuitRequested());
-}
+INSTANTIATE_TEST_SUITE_P(Ways, MainWindowExit,
+                         ::testing::Values(ExitCase{"exit_button", [](Form5& main) { main.ExitProgram(); }},
+                                           ExitCase{"window_closed", [](Form5& main) { main.close(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
