@@ -116,8 +116,13 @@ QImage PaletteStripPicture() {
 QImage BackgroundPicture() {
     QImage image = Blank(7860, 4575);
     QPainter p(&image);
-    // From the top-left corner to the bottom-right one, through the diagonal that rises from bottom left.
-    QLinearGradient g(0, 0, image.width(), image.height());
+    // Pale in the top-left and bottom-right corners, darkest along the diagonal that rises from the
+    // bottom-left corner: the shading runs square to that diagonal, not along the other one, so that on
+    // a wide picture both of its ends are as dark as its middle.
+    const double w = image.width(), h = image.height();
+    const double reach = w * h / (w * w + h * h);
+    const QPointF centre(w / 2, h / 2), across(h * reach, w * reach);
+    QLinearGradient g(centre - across, centre + across);
     g.setColorAt(0, QColor(190, 240, 250));
     g.setColorAt(0.5, QColor(10, 30, 120));
     g.setColorAt(1, QColor(190, 240, 250));

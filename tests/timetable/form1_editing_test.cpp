@@ -89,31 +89,57 @@ TEST_F(Form1Editing, ActivationTakesTheMainWindowsThemeAfterTheRefresh) {
 struct CloseCase {
     const char* name;
     QDate day;
+    Qt::DayOfWeek firstDay;
     int noLessons;
+    bool restarts;  // the main window's tracking restarts and its list of today's lessons is rebuilt
 };
 
 class CloseButton : public Form1Editing, public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(CloseButton, UnloadsAndWritesTheFileOnAnyDay) {
-    fakes.clock.Set(GetParam().day, QTime(9, 0));
-    module().NoLessonsToday = GetParam().noLessons;
-    program().show<Form5>();
+TEST_P(CloseButton, UnloadsAndWritesTheFileAndRestartsTheMainWindowOnlyOnASchoolDay) {
+    const CloseCase& t = GetParam();
+    fakes.clock.Set(t.day, QTime(9, 0));
+    fakes.regional.firstDay = t.firstDay;
+    Form5& main = program().show<Form5>();
     Form1& form = Shown();
-    form.Label3[2].SetCaption("9Z");
+    module().NoLessonsToday = t.noLessons;
+    main.Combo1.Clear();
+    main.Combo1.AddItem("untouched");
+    main.Timer1.SetEnabled(true);
+    // Lesson 2 of today's column (of the first column on a day off).
+    const int weekday = program().services().regional.Weekday(t.day);
+    const int cell = CellIndex(weekday <= SchoolDaysPerWeek ? weekday : 1, 2);
+    form.Label3[cell].SetCaption("9Z");
+
     ClickAt(form, kCloseX, kCloseY);
     EXPECT_FALSE(program().isLoaded<Form1>());
     EXPECT_TRUE(program().isLoaded<Form5>());
     EXPECT_FALSE(program().QuitRequested());
-    EXPECT_EQ(ReadProgramFile("r.bzd").mid(2 * 30, 6), QByteArray("\x08\x00\x02\x00"
-                                                                  "9Z",
-                                                                  6));
+    EXPECT_EQ(ReadProgramFile("r.bzd").mid(cell * 30, 6), QByteArray("\x08\x00\x02\x00"
+                                                                     "9Z",
+                                                                     6));
+    if (t.restarts) {
+        // The list is rebuilt from the cells as they were when the button was pressed.
+        ASSERT_GE(main.Combo1.ListCount(), 3);
+        EXPECT_TRUE(main.Combo1.List(2).contains("9Z")) << main.Combo1.List(2).toStdString();
+        EXPECT_FALSE(main.Timer1.Enabled());
+    } else {
+        ASSERT_EQ(main.Combo1.ListCount(), 1);
+        EXPECT_EQ(main.Combo1.List(0), "untouched");
+        EXPECT_TRUE(main.Timer1.Enabled());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, CloseButton,
-                         ::testing::Values(CloseCase{"school_day", QDate(2026, 12, 21), 0},
-                                           CloseCase{"day_without_lessons", QDate(2026, 12, 22), 1},
-                                           CloseCase{"saturday", QDate(2026, 12, 26), 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// 2026-12-21 is a Monday.
+INSTANTIATE_TEST_SUITE_P(
+    Days, CloseButton,
+    ::testing::Values(CloseCase{"school_day", QDate(2026, 12, 21), Qt::Monday, 0, true},
+                      CloseCase{"friday", QDate(2026, 12, 25), Qt::Monday, 0, true},
+                      CloseCase{"day_without_lessons", QDate(2026, 12, 22), Qt::Monday, 1, false},
+                      CloseCase{"saturday", QDate(2026, 12, 26), Qt::Monday, 0, false},
+                      CloseCase{"sunday", QDate(2026, 12, 27), Qt::Monday, 0, false},
+                      CloseCase{"friday_sixth_day_from_sunday", QDate(2026, 12, 25), Qt::Sunday, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Editing, ADuplicateSlotTextIsRefusedWhileTheMarkerMoves) {
     Form1& form = Shown();

@@ -128,6 +128,32 @@ TEST_F(Form1Layers, TheTextsFollowTheLanguageAtEveryActivation) {
                              "предназначения"));
 }
 
+struct ButtonTextCase {
+    const char* name;
+    bool ukrainian;
+    const char16_t* statisticsHint;
+    const char16_t* deleteAllQuestion;
+};
+
+class ButtonRowTexts : public TimetableTest, public ::testing::WithParamInterface<ButtonTextCase> {};
+
+TEST_P(ButtonRowTexts, FollowTheLanguage) {
+    SetLanguage(GetParam().ukrainian);
+    Form1& form = Shown();
+    ClickAt(form, ButtonPlace(Form1Mode::Statistics).x, ButtonPlace(Form1Mode::Statistics).y);
+    EXPECT_EQ(form.Label6.Caption(), QString::fromUtf16(GetParam().statisticsHint));
+    fakes.messages.Answer(platform::MsgBox::No);
+    ClickAt(form, ButtonPlace(Form1Mode::DeleteAll).x, ButtonPlace(Form1Mode::DeleteAll).y);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].prompt, QString::fromUtf16(GetParam().deleteAllQuestion));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ButtonRowTexts,
+    ::testing::Values(ButtonTextCase{"ru", false, u"кликните нужную ячейку", u"удалить все записи ?"},
+                      ButtonTextCase{"uk", true, u"клікніть потрібну комірку", u"видалити усі записи ?"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Form1Layers, AnotherInstanceRunningEndsTheProgram) {
     fakes.instance.previous = true;
     Timetable();
