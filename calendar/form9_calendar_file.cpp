@@ -1,5 +1,5 @@
 // The calendar window's load, its file and the shared calendar it publishes.
-#include <QFile>
+#include <QFileInfo>
 
 #include "calendar/calendar_file.h"
 #include "calendar/calendar_texts.h"
@@ -11,9 +11,10 @@
 void Form9::Form_Load() {
     LoadLanguageFlag(program_);
     ApplyCalendarLanguage();
-    // The existence test looks in the current directory, the read in the program folder.
+    // The existence test looks in the current directory, the read in the program folder. Only a file
+    // counts: a folder of that name holds no calendar, and the default is tried.
     const auto exists = [this](const QString& name) {
-        return QFile::exists(program_.services().folders.CurrentFile(name));
+        return QFileInfo(program_.services().folders.CurrentFile(name)).isFile();
     };
     bool read = false;
     if (exists(kWorkingCalendarFile)) {

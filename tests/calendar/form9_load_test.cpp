@@ -84,6 +84,13 @@ TEST_F(CalendarLoad, TheWorkingFileComesBeforeTheDefault) {
     EXPECT_EQ(module().PublicHolidayDates, std::vector<QDate>{QDate()});
 }
 
+TEST_F(CalendarLoad, AFolderNamedLikeTheWorkingFileIsNoFileAndTheDefaultIsRead) {
+    ASSERT_TRUE(QDir(fakes.folders.ProgramFolder()).mkdir("param.txt"));
+    WriteProgramFile("param1.txt", File(kYear2025, {}));
+    Calendar();
+    EXPECT_EQ(module().SchoolYear, kYear2025Span);
+}
+
 TEST_F(CalendarLoad, ThreeDatesAndTwoNameLinesPublishAnEmptyThirdName) {
     WriteProgramFile("param.txt", File(kYear2025, {}));
     Form9& window = Calendar();
@@ -249,13 +256,6 @@ TEST_F(CalendarSaveFailure, IsReportedInTheCurrentLanguageAndTheUnloadCompletes)
     EXPECT_TRUE(fakes.messages.shown[0].prompt.contains("param.txt"));
     EXPECT_TRUE(fakes.messages.shown[0].prompt.contains(QString::fromUtf8("Не вдалося")));
     EXPECT_EQ(fakes.messages.shown[0].title, "Qm");
-}
-
-TEST_F(CalendarSaveFailure, AnUnreadableWorkingFileLeavesTheCreatedCalendar) {
-    ASSERT_TRUE(QDir(fakes.folders.ProgramFolder()).mkdir("param.txt"));
-    WriteProgramFile("param1.txt", File(kYear2025, {}));
-    Calendar();
-    EXPECT_EQ(module().SchoolYear[0], kCreated);
 }
 
 }  // namespace
