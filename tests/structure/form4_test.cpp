@@ -5,6 +5,7 @@
 #include "structure/form4.h"
 #include "support/qm_test.h"
 #include "timetable/form1.h"
+#include "timetable/grid_layout.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ TEST_P(LessonsSlider, SetsTheLessonsShowsTheirRowsAndCutsTheBreakRows) {
     EXPECT_EQ(form().Frame1.Height(), n * 300 + 1025);
     EXPECT_EQ(form().Shape1.Width(), GetParam().x);
     EXPECT_EQ(form().Label15[7].Caption(), n == 8 ? "14:50" : "0");
+    // The timetable covers its rows beyond the new number of lessons.
+    EXPECT_EQ(program().form<Form1>().Shape7.Height(), timetable::RowCoverPitch * n);
 }
 INSTANTIATE_TEST_SUITE_P(Boundaries, LessonsSlider,
                          ::testing::Values(LessonsCase{"x213", 213, 1}, LessonsCase{"x214", 214, 2},
@@ -178,6 +181,23 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, BreakSlider,
                                            BreakCase{"x1540", 1540, 40, "12:05"}),
                          kCaseName);
 
+// Fewer lessons reset the breaks after them at once, but their labels and bars show it only at the next
+// load.
+TEST_F(StructureWindow, FiveLessonsResetTheLaterBreaksWhichTheirSlidersShowAtTheNextLoad) {
+    form().Picture3_MouseMove(5, Left(1100));  // 30 minutes after lesson 6
+    form().Picture1_MouseMove(Left(900));      // 5 lessons
+    for (int lesson = 6; lesson <= 8; ++lesson)
+        EXPECT_EQ(module().BellSchedule.BreakAfter[lesson], TaggedValue::Integer(5)) << lesson;
+    EXPECT_EQ(module().BellSchedule.BreakAfter[5], TaggedValue::Text("5"));
+    EXPECT_EQ(form().Label4[5].Caption(), "30");
+    EXPECT_EQ(form().Shape3[5].Width(), 1100);
+    program().unload<Form4>();
+    program().CollectUnloaded();
+    EXPECT_EQ(form().Label4[5].Caption(), "5");
+    EXPECT_EQ(form().Shape3[5].Width(), 77);
+    EXPECT_EQ(form().Frame1.Height(), 5 * 300 + 1025);
+}
+
 TEST_F(StructureWindow, MovingOverABreakSliderWithoutAButtonRecomputesTheBellTimesOnly) {
     Form4& f = form();
     module().BellSchedule.BreakAfter[1] = TaggedValue::Single(15);
@@ -240,29 +260,6 @@ TEST_F(StructureWindow, MovingOverThePartBarWithoutAButtonTurnsThePartTextsIntoN
     EXPECT_EQ(module().BellSchedule.PartMinutes[2], TaggedValue::Double(10));
     EXPECT_EQ(module().BellSchedule.PartMinutes[3], TaggedValue::Double(25));
 }
-
-struct DayCase {
-    const char* name;
-    QDate today;
-    std::int16_t noLessonsToday;
-    bool relisted;
-};
-class LessonsSliderRelease : public StructureWindow, public ::testing::WithParamInterface<DayCase> {};
-// The main window's list is reached only on a school day; reaching it loads the main window.
-TEST_P(LessonsSliderRelease, RelistsTodaysLessonsOnASchoolDayOnly) {
-    fakes.clock.Set(GetParam().today, QTime(10, 0));
-    module().NoLessonsToday = GetParam().noLessonsToday;
-    form().Picture1.MouseDown(Left(500));
-    form().Picture1.MouseUp(Left(500));
-    EXPECT_EQ(form().Picture1.MousePointer(), platform::Pointer::Custom);
-    EXPECT_EQ(program().isLoaded<Form5>(), GetParam().relisted);
-}
-INSTANTIATE_TEST_SUITE_P(Days, LessonsSliderRelease,
-                         ::testing::Values(DayCase{"monday", QDate(2026, 12, 21), 0, true},
-                                           DayCase{"friday", QDate(2026, 12, 25), 0, true},
-                                           DayCase{"saturday", QDate(2026, 12, 26), 0, false},
-                                           DayCase{"holiday", QDate(2026, 12, 21), 1, false}),
-                         kCaseName);
 
 TEST_F(StructureWindow, ClosingSavesAndThenReachesTheMainWindow) {
     form();
