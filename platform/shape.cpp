@@ -29,8 +29,31 @@ Qt::BrushStyle BrushOf(int fillStyle) {
 }
 }  // namespace
 
-Shape::Shape(const QString& name) : Control(name) {
+Drawn::Drawn(const QString& name) : Control(name) {
     SetAlwaysTransparent(true);
+}
+
+void Drawn::SetBorderStyle(int style) {
+    borderStyle_ = style;
+    OutlineChanged();
+}
+
+void Drawn::SetBorderColor(Colour colour) {
+    borderColor_ = colour;
+    OutlineChanged();
+}
+
+void Drawn::SetBorderWidth(int width) {
+    borderWidth_ = std::max(1, width);
+    OutlineChanged();
+}
+
+void Drawn::SetDrawMode(int mode) {
+    drawMode_ = mode;
+    OutlineChanged();
+}
+
+Shape::Shape(const QString& name) : Drawn(name) {
     SetBackColor(SystemColour::WindowBackground);
 }
 
@@ -45,18 +68,6 @@ void Shape::SetFillStyle(int style) {
 }
 void Shape::SetFillColor(Colour colour) {
     fillColor_ = colour, update();
-}
-void Shape::SetBorderStyle(int style) {
-    borderStyle_ = style, update();
-}
-void Shape::SetBorderColor(Colour colour) {
-    borderColor_ = colour, update();
-}
-void Shape::SetBorderWidth(int width) {
-    borderWidth_ = std::max(1, width), update();
-}
-void Shape::SetDrawMode(int mode) {
-    drawMode_ = mode, update();
 }
 
 void Shape::paintEvent(QPaintEvent*) {
@@ -100,9 +111,7 @@ void Shape::paintEvent(QPaintEvent*) {
     }
 }
 
-Line::Line(const QString& name) : Control(name) {
-    SetAlwaysTransparent(true);
-}
+Line::Line(const QString& name) : Drawn(name) {}
 
 void Line::Place(QWidget* container, double x1, double y1, double x2, double y2) {
     x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
@@ -126,19 +135,6 @@ void Line::SetY2(double v) {
 void Line::SetEnds(double x1, double y1, double x2, double y2) {
     x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
     Relayout();
-}
-
-void Line::SetBorderStyle(int style) {
-    borderStyle_ = style, update();
-}
-void Line::SetBorderColor(Colour colour) {
-    borderColor_ = colour, update();
-}
-void Line::SetBorderWidth(int width) {
-    borderWidth_ = std::max(1, width), Relayout();
-}
-void Line::SetDrawMode(int mode) {
-    drawMode_ = mode, update();
 }
 
 void Line::Relayout() {

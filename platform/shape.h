@@ -13,8 +13,32 @@ constexpr int RoundedRectangle = 4;
 constexpr int RoundedSquare = 5;
 }  // namespace ShapeKind
 
-// A drawn figure. It takes no pointer events; its raster operation combines it with what lies beneath.
-class Shape : public Control {
+// A figure or a line: it takes no pointer events, and its raster operation combines its outline and
+// fill with what lies beneath.
+class Drawn : public Control {
+public:
+    explicit Drawn(const QString& name);
+
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int style);
+    Colour BorderColor() const { return borderColor_; }
+    void SetBorderColor(Colour colour);
+    int BorderWidth() const { return borderWidth_; }  // pixels
+    void SetBorderWidth(int width);
+    int DrawMode() const { return drawMode_; }
+    void SetDrawMode(int mode);
+
+protected:
+    // The outline changed; a line's width changes its extent as well.
+    virtual void OutlineChanged() { update(); }
+    int borderStyle_ = 1;
+    Colour borderColor_ = SystemColour::WindowText;
+    int borderWidth_ = 1;
+    int drawMode_ = 13;
+};
+
+// A drawn figure: rectangle, square, oval, circle or rounded rectangle.
+class Shape : public Drawn {
 public:
     explicit Shape(const QString& name);
 
@@ -26,14 +50,6 @@ public:
     void SetFillStyle(int style);
     Colour FillColor() const { return fillColor_; }
     void SetFillColor(Colour colour);
-    int BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(int style);
-    Colour BorderColor() const { return borderColor_; }
-    void SetBorderColor(Colour colour);
-    int BorderWidth() const { return borderWidth_; }  // pixels
-    void SetBorderWidth(int width);
-    int DrawMode() const { return drawMode_; }
-    void SetDrawMode(int mode);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,14 +59,10 @@ private:
     int backStyle_ = 0;
     int fillStyle_ = 1;
     Colour fillColor_ = RGB(0, 0, 0);
-    int borderStyle_ = 1;
-    Colour borderColor_ = SystemColour::WindowText;
-    int borderWidth_ = 1;
-    int drawMode_ = 13;
 };
 
 // A straight line between two points in its container's units. It takes no pointer events.
-class Line : public Control {
+class Line : public Drawn {
 public:
     explicit Line(const QString& name);
 
@@ -64,25 +76,14 @@ public:
     void SetX2(double v);
     void SetY2(double v);
     void SetEnds(double x1, double y1, double x2, double y2);
-    int BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(int style);
-    Colour BorderColor() const { return borderColor_; }
-    void SetBorderColor(Colour colour);
-    int BorderWidth() const { return borderWidth_; }
-    void SetBorderWidth(int width);
-    int DrawMode() const { return drawMode_; }
-    void SetDrawMode(int mode);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void OutlineChanged() override { Relayout(); }
     void Relayout();
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
-    int borderStyle_ = 1;
-    Colour borderColor_ = SystemColour::WindowText;
-    int borderWidth_ = 1;
-    int drawMode_ = 13;
 };
 
 }  // namespace platform
