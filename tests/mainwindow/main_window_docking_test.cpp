@@ -18,6 +18,10 @@ struct AreaCase {
     Point area;
 };
 
+void PrintTo(const AreaCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DoubleClickArea : public MainWindowShellTest, public ::testing::WithParamInterface<AreaCase> {};
 
 TEST_P(DoubleClickArea, OpensTheDockedWindowAndDocksItFromEveryOtherPlace) {
@@ -63,6 +67,10 @@ struct DragCase {
     bool drags;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PressOnArea : public MainWindowShellTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(PressOnArea, DragsTheWindowWithTheLeftButtonOnly) {
@@ -100,6 +108,10 @@ struct OpenCase {
     Point button;
     bool (*shown)(Program&);
 };
+
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <class F>
 bool Shown(Program& program) {
@@ -172,6 +184,10 @@ struct CompanionCase {
     Companion which;
     double left, top;
 };
+
+void PrintTo(const CompanionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CompanionBeside : public MainWindowShellTest, public ::testing::WithParamInterface<CompanionCase> {};
 

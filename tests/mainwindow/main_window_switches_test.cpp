@@ -107,6 +107,10 @@ struct DayOffCase {
     QDate date;
 };
 
+void PrintTo(const DayOffCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DayOffReloads : public MainWindowShellTest, public ::testing::WithParamInterface<DayOffCase> {};
 
 TEST_P(DayOffReloads, EachRefreshAndLanguageSwitchShowsTheDayOffMessageAgain) {
