@@ -161,7 +161,6 @@ private:
     void Text1_Click();
     // The left button alone drags the window; any button then re-places the companion windows.
     void DragAndPlace(const platform::MouseEvent& e, CompanionSet companions);
-    void Picture4_MouseDown(const platform::MouseEvent& e);
     // Pointer-over effects: each effect lasts until the pointer reaches the area that clears it.
     void TopRowButton_MouseMove(platform::Image& button);
     void Label13_MouseMove();

@@ -34,10 +34,8 @@ void Form5::PlaceCompanionWindows(CompanionSet windows) {
 }
 
 void Form5::DragAndPlace(const platform::MouseEvent& e, CompanionSet companions) {
-    if (e.button == platform::LeftButton) DragWindow(program_, *this, e.button);
+    // Only the left button moves the window; the move ends with its release, so the companions are
+    // placed beside the window where it now stands.
+    DragWindow(program_, *this, e.button);
     PlaceCompanionWindows(companions);
-}
-
-void Form5::Picture4_MouseDown(const platform::MouseEvent& e) {
-    if (e.button == platform::LeftButton) DragWindow(program_, *this, e.button);
 }

@@ -46,7 +46,8 @@ void Form5::WireShell() {
     Label14.MouseDown = [this](const platform::MouseEvent& e) {
         DragAndPlace(e, {.notes = true, .appearance = true});
     };
-    Picture4.MouseDown = [this](const platform::MouseEvent& e) { Picture4_MouseDown(e); };
+    // The lesson bar only drags.
+    Picture4.MouseDown = [this](const platform::MouseEvent& e) { DragWindow(program_, *this, e.button); };
 
     for (platform::Image* button : {&Image1, &Image3, &Image5, &Image6, &Image12, &Image20}) {
         button->MouseMove = [this, button](const platform::MouseEvent&) { TopRowButton_MouseMove(*button); };
