@@ -78,6 +78,7 @@ Form5::Form5(Program& program) : Form("Form5"), program_(program) {
     PlaceMenuAndButtons();
     PlacePictureHolders();
     SetUpTimers();
+    WireShell();
 }
 
 void Form5::FitToCaption(platform::Label& label) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "mainwindow/companion_placement.h"
 #include "platform/controls.h"
 
 class Program;
@@ -106,6 +107,24 @@ public:
     void ClearLessonInfo();
     void PlaySignal(const QString& path);
 
+    // The shell. The window stands docked at the right screen edge (Left = DockedLeft), open (OpenLeft),
+    // or wherever a drag left it; only Left changes, never Top.
+    void DockMainWindow();
+    void UndockMainWindow();
+    // Opens the docked window; docks it from every other place.
+    void ToggleDocked();
+    // Shows the window (a reference to it loads it first) and docks the main window.
+    void OpenDockedWindow(platform::Form& window);
+    // Left, then Top, of a companion window beside the main window.
+    void PlaceBesideMainWindow(platform::Form& window, Companion which);
+    void PlaceCompanionWindows(CompanionSet windows);
+    // The load again, then the open place.
+    void RefreshMainWindow();
+    // Stores the other language in cl.bzd, reads it back and refreshes the window in it.
+    void SwitchLanguage();
+    void ToggleSound();
+    void ToggleAboutPanel();
+
     // Stops the tracking and closes every window, this one last: the program ends.
     void ExitProgram();
     // Unloads the other windows in their order (each saves as it unloads), then this one.
@@ -135,6 +154,21 @@ private:
     void ShowTodaysNote();
 
     void StopTimers();
+
+    // The shell's handlers, wired by WireShell.
+    void WireShell();
+    void Label15_Click(int index);
+    void Text1_Click();
+    // The left button alone drags the window; any button then re-places the companion windows.
+    void DragAndPlace(const platform::MouseEvent& e, CompanionSet companions);
+    // Pointer-over effects: each effect lasts until the pointer reaches the area that clears it.
+    void TopRowButton_MouseMove(platform::Image& button);
+    void Label13_MouseMove();
+    void Label14_MouseMove();
+    void Label15_MouseMove(int index);
+    void Label16_MouseMove();
+    void Image4_MouseMove();
+    void Label2_MouseMove();
 
     // The timers' ticks.
     void Timer1_Timer();
