@@ -167,12 +167,47 @@ private:
     QWidget& window_;
     QPoint offset_;
 };
+
+// Waits for the pointer to travel with the left button held before the move begins, so that a press
+// that only clicks or double clicks reaches its control as usual.
+class PendingMove : public QObject {
+public:
+    PendingMove(QWidget& window, QPoint start) : QObject(&window), window_(window), start_(start) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick) {
+            Finish();
+        } else if (event->type() == QEvent::MouseMove) {
+            auto* move = static_cast<QMouseEvent*>(event);
+            if (!(move->buttons() & Qt::LeftButton)) {
+                Finish();
+            } else if ((move->globalPosition().toPoint() - start_).manhattanLength() >=
+                       QApplication::startDragDistance()) {
+                Finish();
+                if (!window_.windowHandle() || !window_.windowHandle()->startSystemMove()) {
+                    new PointerMove(window_, start_);  // a child of the window; deletes itself on release
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    void Finish() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+    QWidget& window_;
+    QPoint start_;
+};
 }  // namespace
 
 void DesktopWindowSystem::BeginMove(QWidget& window) {
-    QWidget* top = window.window();
-    if (top->windowHandle() && top->windowHandle()->startSystemMove()) return;
-    new PointerMove(*top, QCursor::pos());  // a child of the window; deletes itself on release
+    new PendingMove(*window.window(), QCursor::pos());  // a child of the window; deletes itself when done
 }
 
 void DesktopWindowSystem::SetCapture(QWidget& widget) {
