@@ -1,26 +1,11 @@
 #include "model/record_file.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <algorithm>
-#include <cstring>
+
+#include "model/little_endian.h"
 
 namespace {
-
-template <typename T>
-T LittleEndianAt(const QByteArray& bytes, qsizetype offset) {
-    char field[sizeof(T)] = {};
-    const qsizetype present = std::clamp<qsizetype>(bytes.size() - offset, 0, sizeof(T));
-    if (present > 0) std::memcpy(field, bytes.constData() + offset, static_cast<size_t>(present));
-    return qFromLittleEndian<T>(field);
-}
-
-template <typename T>
-void AppendLittleEndian(QByteArray& out, T value) {
-    char field[sizeof(T)];
-    qToLittleEndian(value, field);
-    out.append(field, sizeof(T));
-}
 
 qint64 Offset(int record, int length) {
     return static_cast<qint64>(record - 1) * length;

@@ -11,31 +11,11 @@
 #include <ostream>
 
 #include "model/ansi_text.h"
+#include "model/little_endian.h"
 
 namespace {
 
 const QDate kDateZero(1899, 12, 30);
-
-// Reads `count` bytes from `offset`; those beyond `available` read as zero.
-QByteArray BytesAt(const char* data, qsizetype available, qsizetype offset, qsizetype count) {
-    QByteArray bytes(count, '\0');
-    const qsizetype present = std::clamp<qsizetype>(available - offset, 0, count);
-    if (present > 0) std::memcpy(bytes.data(), data + offset, static_cast<size_t>(present));
-    return bytes;
-}
-
-template <typename T>
-T LittleEndianAt(const char* data, qsizetype available, qsizetype offset) {
-    const QByteArray bytes = BytesAt(data, available, offset, sizeof(T));
-    return qFromLittleEndian<T>(bytes.constData());
-}
-
-template <typename T>
-void AppendLittleEndian(QByteArray& out, T value) {
-    char bytes[sizeof(T)];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, sizeof(T));
-}
 
 // Whole numbers need no digits after the point; others show at most `digits` significant digits,
 // as much as the kind holds faithfully.
