@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 
 class Program;
+class Form8;
 
 // The main window: a narrow borderless window docked at the right edge of the screen that follows the
 // school day and opens every other window.
@@ -158,6 +159,11 @@ private:
     // The shell's handlers, wired by WireShell.
     void WireShell();
     void Label15_Click(int index);
+    // The main window opens, the appearance window is placed beside it and shown.
+    void Image3_Click();
+    // The main window moves right of its open place, the help window is shown and placed left of it; the
+    // caller chooses the help text or the notice.
+    Form8& OpenHelpWindow();
     void Text1_Click();
     // The left button alone drags the window; any button then re-places the companion windows.
     void DragAndPlace(const platform::MouseEvent& e, CompanionSet companions);

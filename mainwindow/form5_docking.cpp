@@ -1,5 +1,7 @@
 // The main window's places: docked at the right screen edge, open, or wherever a drag left it; and the
 // companion windows that stand beside it.
+#include "dailytools/form2.h"
+#include "dailytools/form8.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
 
@@ -28,9 +30,10 @@ void Form5::PlaceBesideMainWindow(platform::Form& window, Companion which) {
 }
 
 void Form5::PlaceCompanionWindows(CompanionSet windows) {
-    // The notes (Form7), appearance (Form2) and help (Form8) windows, in this order, each loaded hidden
-    // when it is not loaded, join here as they are built; none exists yet, so nothing is placed.
-    (void)windows;
+    // In the order notes (Form7), appearance, help; a reference to a window that is not loaded loads it
+    // hidden, and it stays loaded.
+    if (windows.appearance) PlaceBesideMainWindow(program_.form<Form2>(), Companion::Appearance);
+    if (windows.help) PlaceBesideMainWindow(program_.form<Form8>(), Companion::Help);
 }
 
 void Form5::DragAndPlace(const platform::MouseEvent& e, CompanionSet companions) {

@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "calendar/form9.h"
+#include "dailytools/form2.h"
+#include "dailytools/form8.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
 #include "model/save_failure.h"
@@ -15,9 +17,9 @@ void Form5::WireShell() {
     Image12.Click = [this] { OpenDockedWindow(program_.form<Form9>()); };
     // Image13 opens the calendar-plan window (Form10) once it exists.
     // Image6 opens the notes window (Form7) once it exists.
-    // Image3 opens the appearance window (Form2) once it exists.
-    // Image1 opens the help window (Form8) with the help text once it exists.
-    // Image20 opens the help window (Form8) with the notice once it exists.
+    Image3.Click = [this] { Image3_Click(); };
+    Image1.Click = [this] { OpenHelpWindow().ShowHelpText(); };
+    Image20.Click = [this] { OpenHelpWindow().ShowTimeChangeNotice(); };
     Image5.Click = [this] { ExitProgram(); };
     Image10.Click = [this] { ToggleSound(); };
     Label18.Click = [this] { SwitchLanguage(); };
@@ -72,6 +74,21 @@ void Form5::Label15_Click(int index) {
             OpenDockedWindow(program_.form<Form1>());
             return;
     }
+}
+
+void Form5::Image3_Click() {
+    UndockMainWindow();
+    // Placing it loads it hidden when needed; its activation places it once more.
+    Form2& appearance = program_.form<Form2>();
+    PlaceBesideMainWindow(appearance, Companion::Appearance);
+    program_.Show(appearance);
+}
+
+Form8& Form5::OpenHelpWindow() {
+    SetLeft(program_.module().OpenLeft + HelpMainWindowShift);
+    Form8& help = program_.show<Form8>();
+    PlaceBesideMainWindow(help, Companion::Help);
+    return help;
 }
 
 void Form5::Text1_Click() {

@@ -1,10 +1,12 @@
 #include "mainwindow/main_window_pictures.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QStringList>
+#include <algorithm>
 
 namespace main_window_pictures {
 
@@ -61,6 +63,42 @@ QImage Background(int width, int height) {
     return image;
 }
 
+QStringList AboutFeatures(bool russian) {
+    return russian ? QStringList{QStringLiteral("органайзер рабочего дня учителя"),
+                                 QString(),
+                                 QStringLiteral("• расписание уроков на неделю"),
+                                 QStringLiteral("• структура дня и звонки"),
+                                 QStringLiteral("• текущий урок и перемена"),
+                                 QStringLiteral("• учебный год, каникулы, праздники"),
+                                 QStringLiteral("• заметки на день"),
+                                 QStringLiteral("• календарные планы"),
+                                 QStringLiteral("• отчеты о проведенных уроках")}
+                   : QStringList{QStringLiteral("органайзер робочого дня вчителя"),
+                                 QString(),
+                                 QStringLiteral("• розклад уроків на тиждень"),
+                                 QStringLiteral("• структура дня і дзвінки"),
+                                 QStringLiteral("• поточний урок і перерва"),
+                                 QStringLiteral("• навчальний рік, канікули, свята"),
+                                 QStringLiteral("• замітки на день"),
+                                 QStringLiteral("• календарні плани"),
+                                 QStringLiteral("• звіти про проведені уроки")};
+}
+
+QFont AboutBodyFont(bool russian, int width) {
+    // The largest size, up to 11 pixels, at which the longest line still reads whole within the margins.
+    QFont body("DejaVu Sans");
+    const QStringList features = AboutFeatures(russian);
+    for (int size = 11; size >= 6; --size) {
+        body.setPixelSize(size);
+        const QFontMetrics metrics(body);
+        const bool fits = std::all_of(features.begin(), features.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= width - 2 * AboutTextMargin;
+        });
+        if (fits) break;
+    }
+    return body;
+}
+
 QImage About(bool russian, int width, int height) {
     QImage image = Blank(width, height, QColor(250, 246, 226));
     QPainter p(&image);
@@ -77,32 +115,16 @@ QImage About(bool russian, int width, int height) {
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, width, 34), Qt::AlignCenter, QStringLiteral("Qm"));
 
-    const QStringList features = russian ? QStringList{QStringLiteral("органайзер рабочего дня учителя"),
-                                                       QString(),
-                                                       QStringLiteral("• расписание уроков на неделю"),
-                                                       QStringLiteral("• структура дня и звонки"),
-                                                       QStringLiteral("• текущий урок и перемена"),
-                                                       QStringLiteral("• учебный год, каникулы, праздники"),
-                                                       QStringLiteral("• заметки на день"),
-                                                       QStringLiteral("• календарные планы"),
-                                                       QStringLiteral("• отчеты о проведенных уроках")}
-                                         : QStringList{QStringLiteral("органайзер робочого дня вчителя"),
-                                                       QString(),
-                                                       QStringLiteral("• розклад уроків на тиждень"),
-                                                       QStringLiteral("• структура дня і дзвінки"),
-                                                       QStringLiteral("• поточний урок і перерва"),
-                                                       QStringLiteral("• навчальний рік, канікули, свята"),
-                                                       QStringLiteral("• замітки на день"),
-                                                       QStringLiteral("• календарні плани"),
-                                                       QStringLiteral("• звіти про проведені уроки")};
-    QFont body("DejaVu Sans");
-    body.setPixelSize(11);
+    const QStringList features = AboutFeatures(russian);
+    const QFont body = AboutBodyFont(russian, width);
     p.setFont(body);
     p.setPen(QColor(40, 40, 70));
+    const int rowHeight = QFontMetrics(body).height() + 5;
     int y = 44;
     for (const QString& line : features) {
-        p.drawText(QRect(10, y, width - 20, 18), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += 20;
+        p.drawText(QRect(AboutTextMargin, y, width - 2 * AboutTextMargin, rowHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += rowHeight;
     }
     p.setPen(QPen(QColor(32, 64, 128), 2));
     p.drawRect(QRectF(1, 1, width - 2, height - 2));

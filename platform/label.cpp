@@ -53,7 +53,11 @@ void Label::paintEvent(QPaintEvent*) {
     if (wordWrap_) flags |= Qt::TextWordWrap;
     p.setFont(font());
     p.setPen(isEnabled() ? ToQColor(ForeColor()) : ToQColor(SystemColour::GrayText));
-    p.drawText(area, flags, caption_);
+    // A line break may be CR LF or a carriage return alone.
+    QString shown = caption_;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar('\r'), QChar('\n'));
+    p.drawText(area, flags, shown);
 }
 
 }  // namespace platform

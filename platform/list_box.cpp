@@ -1,8 +1,10 @@
 #include "platform/list_box.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 namespace platform {
 
@@ -163,6 +165,18 @@ void ComboBox::ApplyGeometry() {
 
 void ComboBox::AppearanceChanged() {
     ApplyColours(combo_, BackColor(), ForeColor(), font());
+    // The opened list is a window of its own, which takes neither the palette nor the font from the box:
+    // it gets them here, and plain list items, since some styles draw it as a grey menu.
+    QAbstractItemView* list = combo_->view();
+    if (combo_->itemDelegate()->metaObject() != &QStyledItemDelegate::staticMetaObject)
+        combo_->setItemDelegate(new QStyledItemDelegate(combo_));
+    ApplyColours(list, BackColor(), ForeColor(), font());
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Window, ToQColor(BackColor()));
+    pal.setColor(QPalette::WindowText, ToQColor(ForeColor()));
+    list->setPalette(pal);
+    list->viewport()->setPalette(pal);
+    list->setAutoFillBackground(true);
 }
 
 }  // namespace platform

@@ -218,13 +218,11 @@ void DesktopWindowSystem::ReleaseCapture() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
-Colour DesktopWindowSystem::PixelColour(const QPoint& globalPixel) {
-    QScreen* screen = QGuiApplication::screenAt(globalPixel);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return 0;
-    const QPoint local = globalPixel - screen->geometry().topLeft();
-    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-    return pixel.isNull() ? 0 : FromQColor(pixel.pixelColor(0, 0));
+Colour DesktopWindowSystem::PixelColour(QWidget& widget, const QPoint& pixel) {
+    // The widget's own drawing, read where the window shows it: exact whatever the compositor or the
+    // windows in front of it do, and readable where the screen cannot be grabbed.
+    if (!widget.isVisible()) return InvalidColour;
+    return RenderedPixel(widget, pixel);
 }
 
 }  // namespace platform

@@ -72,7 +72,7 @@ public:
     void BeginMove(QWidget& window) override;
     void SetCapture(QWidget& widget) override;
     void ReleaseCapture() override;
-    Colour PixelColour(const QPoint& globalPixel) override;
+    Colour PixelColour(QWidget& widget, const QPoint& pixel) override;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/services.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 namespace platform {
 
@@ -22,6 +25,16 @@ QString Folders::ProgramFile(const QString& name) const {
 
 QString Folders::CurrentFile(const QString& name) const {
     return QDir(CurrentDirectory()).filePath(name);
+}
+
+Colour RenderedPixel(QWidget& widget, const QPoint& pixel) {
+    if (!widget.rect().contains(pixel)) return InvalidColour;
+    // Rendered at one device pixel per logical pixel, so the colour is the one drawn, never a blend.
+    QPixmap shot(1, 1);
+    shot.setDevicePixelRatio(1);
+    widget.render(&shot, QPoint(), QRegion(QRect(pixel, QSize(1, 1))), QWidget::DrawChildren);
+    const QImage image = shot.toImage();
+    return image.isNull() ? InvalidColour : FromQColor(image.pixelColor(0, 0));
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPoint>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -119,6 +120,11 @@ public:
     QString CurrentFile(const QString& name) const;
 };
 
+// The result of a pixel read that found no colour; no colour value of the toolkit has these bits.
+inline constexpr Colour InvalidColour = 0xFFFFFFFF;
+// The colour that the widget paints at a pixel from its corner, as its window shows it.
+Colour RenderedPixel(QWidget& widget, const QPoint& pixel);
+
 // Window-system calls: stay on top, layered opacity, moving a borderless window with the mouse,
 // the pointer capture and the colour of a screen pixel.
 class WindowSystem {
@@ -131,8 +137,9 @@ public:
     virtual void BeginMove(QWidget& window) = 0;
     virtual void SetCapture(QWidget& widget) = 0;
     virtual void ReleaseCapture() = 0;
-    // The colour under the pointer, at a point of the screen in pixels.
-    virtual Colour PixelColour(const QPoint& globalPixel) = 0;
+    // The colour of a pixel of what the widget shows, at a point in pixels from its corner; InvalidColour
+    // when it cannot be read (outside the widget, or the widget not shown).
+    virtual Colour PixelColour(QWidget& widget, const QPoint& pixel) = 0;
 };
 
 // Every outside effect the program has, handed to it as one set.

@@ -91,9 +91,10 @@ void FakeWindowSystem::BeginMove(QWidget& window) {
     moves.push_back(&window);
 }
 
-Colour FakeWindowSystem::PixelColour(const QPoint& globalPixel) {
-    const auto it = pixels.find({globalPixel.x(), globalPixel.y()});
-    return it == pixels.end() ? 0 : it->second;
+Colour FakeWindowSystem::PixelColour(QWidget& widget, const QPoint& pixel) {
+    pixelReads.push_back(pixel);
+    if (unreadablePixels.count({pixel.x(), pixel.y()})) return InvalidColour;
+    return RenderedPixel(widget, pixel);
 }
 
 }  // namespace platform::testing

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/services.h"
@@ -98,14 +99,17 @@ public:
     void BeginMove(QWidget& window) override;
     void SetCapture(QWidget& widget) override { captured = &widget; }
     void ReleaseCapture() override { captured = nullptr; }
-    Colour PixelColour(const QPoint& globalPixel) override;
+    // What the widget paints there, unless the pixel is named unreadable.
+    Colour PixelColour(QWidget& widget, const QPoint& pixel) override;
 
     std::vector<const QWidget*> topmost;
     std::map<const QWidget*, int> alpha;
     std::vector<const QWidget*> moves;
     QWidget* captured = nullptr;
     bool layeredFails = false;
-    std::map<std::pair<int, int>, Colour> pixels;
+    // Pixels (from the widget's corner) that read as InvalidColour, as where another window covers it.
+    std::set<std::pair<int, int>> unreadablePixels;
+    std::vector<QPoint> pixelReads;
 };
 
 // Every fake, handed to a program under test as one set of services.
