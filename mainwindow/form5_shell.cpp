@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "calendar/form9.h"
+#include "dailytools/form10.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
 #include "model/save_failure.h"
@@ -13,7 +14,7 @@
 void Form5::WireShell() {
     Label15.Click = [this](int i) { Label15_Click(i); };
     Image12.Click = [this] { OpenDockedWindow(program_.form<Form9>()); };
-    // Image13 opens the calendar-plan window (Form10) once it exists.
+    Image13.Click = [this] { OpenDockedWindow(program_.form<Form10>()); };
     // Image6 opens the notes window (Form7) once it exists.
     // Image3 opens the appearance window (Form2) once it exists.
     // Image1 opens the help window (Form8) with the help text once it exists.
