@@ -12,9 +12,9 @@ bool IsBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
 }
 
-// The number with which a text begins, read the way the plan's spreadsheet cells are read back:
-// blanks anywhere are skipped, a sign, digits, a decimal point, an exponent (E or D) and the &H / &O
-// radix prefixes continue a number; reading stops at the first character that cannot.
+// The number with which a text begins. Blanks anywhere in it are skipped; a sign, digits, a decimal
+// point, an exponent (E or D) and the &H / &O radix prefixes continue a number; reading stops at the
+// first character that cannot, and a text that begins with no number gives 0.
 double LeadingNumber(const QString& text) {
     QString s;
     for (const QChar c : text) {

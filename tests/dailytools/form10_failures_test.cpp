@@ -42,6 +42,16 @@ TEST_F(PlanFilesInTwoFolders, PlanMissingUnderTheProgramFolderShowsNothing) {
     EXPECT_EQ(plans.WindowHeight(), 1020);
 }
 
+TEST_F(PlanFilesInTwoFolders, PlanShownBeforeIsNotWrittenUnderTheNameOfAnUnreadableOne) {
+    WriteBoth(kPlan, {Lesson("1", "20.11")});
+    WriteIn(CurrentFile("pl"), kOtherPlan, ToAnsi(Shown({Lesson("7", "20.11")})));
+    OpenPlans(kPlan);
+    ComeBack(kOtherPlan);
+    ClosePlans();
+    EXPECT_FALSE(QFile::exists(ProgramFile("pl/" + kOtherPlan + ".txt")));
+    EXPECT_EQ(ReadPlan(kPlan), ToAnsi(Shown({Lesson("1", "20.11")})));
+}
+
 TEST_F(PlanFilesInTwoFolders, PlanKnownOnlyUnderTheProgramFolderIsNotShown) {
     WritePlanLines(kPlan, {Lesson("1", "20.11")});
     Form10& plans = OpenPlans(kPlan);

@@ -32,6 +32,9 @@ struct ShowCase {
     int status;  // 0 no text, 2 file found, 3 file found and nothing today
     double height;
 };
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class ShowingThePlan : public PlanWindowTest, public ::testing::WithParamInterface<ShowCase> {};
 
 TEST_P(ShowingThePlan, ListsTodaysLinesAndSetsStatusAndHeight) {
@@ -196,6 +199,9 @@ struct KeepCase {
     const char* name;
     QString dayStatus;
 };
+void PrintTo(const KeepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class DayStatusNamingNoPlan : public PlanWindowTest, public ::testing::WithParamInterface<KeepCase> {};
 
 // A break, a free period or a holiday caption names no plan file: the window keeps what it showed, and
@@ -238,6 +244,9 @@ struct BadNameCase {
     QString planName;
     QString filePath;  // where a file of that name would be, under pl/
 };
+void PrintTo(const BadNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class NameNamingNoFile : public PlanWindowTest, public ::testing::WithParamInterface<BadNameCase> {};
 
 TEST_P(NameNamingNoFile, IsNeverLoadedDeletedOrWritten) {

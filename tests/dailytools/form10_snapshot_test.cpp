@@ -11,6 +11,9 @@ struct SceneCase {
     std::int16_t languageFlag;
     bool expanded;
 };
+void PrintTo(const SceneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Form10Snapshot : public PlanWindowTest, public ::testing::WithParamInterface<SceneCase> {};
 
 // The plan of the current lesson on 20 November with lessons 9 and 10 dated that day.

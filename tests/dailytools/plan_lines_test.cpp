@@ -31,6 +31,9 @@ struct LineCase {
     int datePosition;
     bool today;  // dated 20 November
 };
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class PlanLineReading : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(PlanLineReading, TakesNumberAndDateByPosition) {
@@ -61,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"space_before_the_sign", U(" ") + Lesson("5", "20.11"), false, 5, 7, false},
                       // Blanks skipped, the point continues a number: ".2" reads 0.2.
                       LineCase{"tab_for_number", U("№  \t.20.11."), true, 0.2, 7, false},
+                      // "1e2" continues as a number: 100, three characters, like a three-digit number.
+                      LineCase{"exponent", U("№  1e2\t.20.11."), true, 100, 9, true},
                       LineCase{"letters_for_number", U("№  x5\t.20.11."), true, 0, 7, false},
                       // Characters 4 to 6 of a line with one space after the sign are " 2" and a TAB.
                       LineCase{"one_space_after_the_sign", U("№ 1 2\t.20.11."), true, 2, 7, false},
