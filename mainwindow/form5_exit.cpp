@@ -1,6 +1,7 @@
 // The end of the program: whatever closes the main window stops its timers and closes every other window
 // first, so that each loaded one saves as it unloads.
 #include "calendar/form9.h"
+#include "dailytools/form10.h"
 #include "dailytools/form2.h"
 #include "dailytools/form8.h"
 #include "mainwindow/form5.h"
@@ -30,7 +31,7 @@ void Form5::CloseAllWindows() {
     // The notes window (Form7) closes here once it exists.
     program_.unload<Form8>();
     program_.unload<Form9>();
-    // The calendar-plan window (Form10) closes here once it exists.
+    program_.unload<Form10>();
     // Already unloading when its own Unload runs this: then it is not unloaded twice.
     program_.Unload(*this);
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "calendar/form9.h"
+#include "dailytools/form10.h"
 #include "dailytools/form2.h"
 #include "dailytools/form8.h"
 #include "mainwindow/form5.h"
@@ -15,7 +16,7 @@
 void Form5::WireShell() {
     Label15.Click = [this](int i) { Label15_Click(i); };
     Image12.Click = [this] { OpenDockedWindow(program_.form<Form9>()); };
-    // Image13 opens the calendar-plan window (Form10) once it exists.
+    Image13.Click = [this] { OpenDockedWindow(program_.form<Form10>()); };
     // Image6 opens the notes window (Form7) once it exists.
     Image3.Click = [this] { Image3_Click(); };
     Image1.Click = [this] { OpenHelpWindow().ShowHelpText(); };

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -177,6 +178,20 @@ void ComboBox::AppearanceChanged() {
     list->setPalette(pal);
     list->viewport()->setPalette(pal);
     list->setAutoFillBackground(true);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // The edit field hands its focus to the combo, so its keys arrive there.
+    if (event->type() == QEvent::KeyRelease && KeyUp &&
+        (watched == combo_ || watched == combo_->lineEdit())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        const int shift = (mods & Qt::ShiftModifier ? ShiftMask : 0) |
+                          (mods & Qt::ControlModifier ? CtrlMask : 0) |
+                          (mods & Qt::AltModifier ? AltMask : 0);
+        KeyUp(key->key(), shift);
+    }
+    return Control::eventFilter(watched, event);
 }
 
 }  // namespace platform

@@ -54,10 +54,13 @@ public:
     void DropDown();
 
     Handler Change;  // the user edited the text
+    // A key released while the combo has the focus.
+    std::function<void(int keyCode, int shift)> KeyUp;
 
 protected:
     void ApplyGeometry() override;
     void AppearanceChanged() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QComboBox* combo_;
