@@ -1,5 +1,6 @@
 // The main window's places: docked at the right screen edge, open, or wherever a drag left it; and the
 // companion windows that stand beside it.
+#include "dailytools/form7.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
 
@@ -29,8 +30,8 @@ void Form5::PlaceBesideMainWindow(platform::Form& window, Companion which) {
 
 void Form5::PlaceCompanionWindows(CompanionSet windows) {
     // The notes (Form7), appearance (Form2) and help (Form8) windows, in this order, each loaded hidden
-    // when it is not loaded, join here as they are built; none exists yet, so nothing is placed.
-    (void)windows;
+    // when it is not loaded; the appearance and help windows join here as they are built.
+    if (windows.notes) PlaceBesideMainWindow(program_.form<Form7>(), Companion::Notes);
 }
 
 void Form5::DragAndPlace(const platform::MouseEvent& e, CompanionSet companions) {

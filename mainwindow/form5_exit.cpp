@@ -1,6 +1,7 @@
 // The end of the program: whatever closes the main window stops its timers and closes every other window
 // first, so that each loaded one saves as it unloads.
 #include "calendar/form9.h"
+#include "dailytools/form7.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
 #include "structure/form4.h"
@@ -24,7 +25,8 @@ void Form5::CloseAllWindows() {
     program_.unload<Form1>();
     // The appearance and report windows (Form2, Form3) close here once they exist.
     program_.unload<Form4>();
-    // The notes and help windows (Form7, Form8) close here once they exist.
+    program_.unload<Form7>();
+    // The help window (Form8) closes here once it exists.
     program_.unload<Form9>();
     // The calendar-plan window (Form10) closes here once it exists.
     // Already unloading when its own Unload runs this: then it is not unloaded twice.

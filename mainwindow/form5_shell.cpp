@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "calendar/form9.h"
+#include "dailytools/form7.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
 #include "model/save_failure.h"
@@ -14,7 +15,11 @@ void Form5::WireShell() {
     Label15.Click = [this](int i) { Label15_Click(i); };
     Image12.Click = [this] { OpenDockedWindow(program_.form<Form9>()); };
     // Image13 opens the calendar-plan window (Form10) once it exists.
-    // Image6 opens the notes window (Form7) once it exists.
+    Image6.Click = [this] {
+        UndockMainWindow();
+        Form7& notes = program_.show<Form7>();
+        PlaceBesideMainWindow(notes, Companion::Notes);
+    };
     // Image3 opens the appearance window (Form2) once it exists.
     // Image1 opens the help window (Form8) with the help text once it exists.
     // Image20 opens the help window (Form8) with the notice once it exists.
