@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -20,6 +21,8 @@ DatePicker::DatePicker(const QString& name) : Control(name), edit_(new QDateEdit
         if (!byCode_ && Change) Change();
     });
     ForwardMouseEventsOf(edit_);
+    // The date field inside takes the presses and releases over the text: the picker hears them too.
+    if (auto* field = edit_->findChild<QLineEdit*>()) ForwardMouseEventsOf(field);
 }
 
 void DatePicker::WatchCalendar() {

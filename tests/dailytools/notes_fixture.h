@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +50,8 @@ protected:
     // The notes window loaded and shown on a day (tomorrow picked).
     Form7& OpenNotes(const QDate& today) {
         fakes.clock.Set(today, QTime(10, 0, 0));
+        // The language stored in cl.bzd, as the start-up takes it.
+        LoadLanguageFlag(program());
         Form7& notes = program().show<Form7>();
         platform::testing::ShowForTest(notes);
         return notes;
