@@ -179,6 +179,18 @@ TEST_F(NotesTest, AButtonReleasedOverThePickerSavesTheNoteBeforeItsClickShowsThe
     EXPECT_EQ(ReadNote("6112008.txt"), QByteArray("\"Bring the maps\"\r\n"));
 }
 
+TEST_F(NotesTest, AClickOnThePickersArrowSavesTheNoteTypedBeforeADateIsChosen) {
+    Form7& notes = OpenNotes(kWednesday);
+    Editor(notes).selectAll();
+    Type(notes, "Before another date");
+    // The press opens the calendar, which then takes the release.
+    platform::testing::ClickAt(notes, 120 + 1335 - 60, 190);
+    ASSERT_TRUE(notes.DTPicker1.IsDroppedDown());
+    EXPECT_EQ(ReadNote("6112008.txt"), QByteArray("\"Before another date\"\r\n"));
+    EXPECT_EQ(notes.Text1.Text(), "06.11.2008");
+    notes.DTPicker1.CloseDropDown();
+}
+
 TEST_F(NotesTest, AWindowLeftWithItsDateTextSavesNothing) {
     Form7& notes = OpenNotes(kWednesday);
     ClickPicker(notes);
