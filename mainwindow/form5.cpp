@@ -166,6 +166,9 @@ void Form5::PlaceLessonPanel() {
 
 void Form5::PlaceDayBoxes() {
     Text1.SetLocked(true);
+    Text1.SetScrollBars(2);
+    Text1.SetForeColor(RGB(255, 0, 0));
+    Text1.SetBackColor(LightGrey);
     Text1.SetVisible(false);
     Text1.Place(this, 490, 3480, 2895, 975);
 

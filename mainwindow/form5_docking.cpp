@@ -1,6 +1,7 @@
 // The main window's places: docked at the right screen edge, open, or wherever a drag left it; and the
 // companion windows that stand beside it.
 #include "dailytools/form2.h"
+#include "dailytools/form7.h"
 #include "dailytools/form8.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
@@ -30,8 +31,9 @@ void Form5::PlaceBesideMainWindow(platform::Form& window, Companion which) {
 }
 
 void Form5::PlaceCompanionWindows(CompanionSet windows) {
-    // In the order notes (Form7), appearance, help; a reference to a window that is not loaded loads it
-    // hidden, and it stays loaded.
+    // In the order notes, appearance, help; a reference to a window that is not loaded loads it hidden,
+    // and it stays loaded.
+    if (windows.notes) PlaceBesideMainWindow(program_.form<Form7>(), Companion::Notes);
     if (windows.appearance) PlaceBesideMainWindow(program_.form<Form2>(), Companion::Appearance);
     if (windows.help) PlaceBesideMainWindow(program_.form<Form8>(), Companion::Help);
 }

@@ -3,6 +3,7 @@
 #include "calendar/form9.h"
 #include "dailytools/form10.h"
 #include "dailytools/form2.h"
+#include "dailytools/form7.h"
 #include "dailytools/form8.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
@@ -28,7 +29,7 @@ void Form5::CloseAllWindows() {
     program_.unload<Form2>();
     // The report window (Form3) closes here once it exists.
     program_.unload<Form4>();
-    // The notes window (Form7) closes here once it exists.
+    program_.unload<Form7>();
     program_.unload<Form8>();
     program_.unload<Form9>();
     program_.unload<Form10>();

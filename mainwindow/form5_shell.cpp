@@ -5,6 +5,7 @@
 #include "calendar/form9.h"
 #include "dailytools/form10.h"
 #include "dailytools/form2.h"
+#include "dailytools/form7.h"
 #include "dailytools/form8.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
@@ -17,7 +18,11 @@ void Form5::WireShell() {
     Label15.Click = [this](int i) { Label15_Click(i); };
     Image12.Click = [this] { OpenDockedWindow(program_.form<Form9>()); };
     Image13.Click = [this] { OpenDockedWindow(program_.form<Form10>()); };
-    // Image6 opens the notes window (Form7) once it exists.
+    Image6.Click = [this] {
+        UndockMainWindow();
+        Form7& notes = program_.show<Form7>();
+        PlaceBesideMainWindow(notes, Companion::Notes);
+    };
     Image3.Click = [this] { Image3_Click(); };
     Image1.Click = [this] { OpenHelpWindow().ShowHelpText(); };
     Image20.Click = [this] { OpenHelpWindow().ShowTimeChangeNotice(); };

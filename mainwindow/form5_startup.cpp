@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "calendar/form9.h"
+#include "dailytools/todays_note.h"
 #include "mainwindow/day_classification.h"
 #include "mainwindow/form5.h"
 #include "mainwindow/main_window_placement.h"
@@ -124,8 +125,17 @@ void Form5::ApplyAppearance() {
 }
 
 void Form5::ShowTodaysNote() {
-    // Today's note comes with the notes window; until then the note box stays hidden.
+    Text1.SetText(QString());
     Text1.SetVisible(false);
+    const auto& folders = program_.services().folders;
+    const QDate today = program_.services().clock.Today();
+    PurgePassedNotes(folders, today);
+    const std::optional<QString> note = TakeTodaysNote(folders, today);
+    if (!note) return;
+    Text1.SetVisible(true);
+    Text1.SetText(*note);
+    // Open, so that the note can be read; a click on it hides it and docks the window.
+    UndockMainWindow();
 }
 
 void Form5::ApplyToolTips() {

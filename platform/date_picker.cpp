@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -20,6 +21,8 @@ DatePicker::DatePicker(const QString& name) : Control(name), edit_(new QDateEdit
         if (!byCode_ && Change) Change();
     });
     ForwardMouseEventsOf(edit_);
+    // The date field inside takes the presses and releases over the text: the picker hears them too.
+    if (auto* field = edit_->findChild<QLineEdit*>()) ForwardMouseEventsOf(field);
 }
 
 void DatePicker::WatchCalendar() {
@@ -122,6 +125,17 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
         WatchCalendar();
     }
     if (calendar_ && (watched == calendar_->window() || watched == calendar_)) {
+        if (event->type() == QEvent::MouseButtonRelease && watched == calendar_->window()) {
+            // A press on the arrow opens the calendar, which takes the release even when it comes over
+            // the field: the picker hears it as a button released over it, with its click.
+            const auto* me = static_cast<QMouseEvent*>(event);
+            const QPointF at = mapFromGlobal(me->globalPosition());
+            if (rect().contains(at.toPoint())) {
+                const QMouseEvent over(QEvent::MouseButtonRelease, at, me->globalPosition(), me->button(),
+                                       me->buttons(), me->modifiers());
+                RaiseRelease(MakeEvent(over, false), ClickOnRelease());
+            }
+        }
         if (event->type() == QEvent::Show && !dropped_) {
             dropped_ = true;
             if (DropDownOpened) DropDownOpened();

@@ -54,7 +54,11 @@ QString TextBox::Text() const {
 
 void TextBox::SetText(const QString& text) {
     QString value = text;
-    if (maxLength_ > 0 && value.size() > maxLength_) value.truncate(maxLength_);
+    if (maxLength_ > 0 && value.size() > maxLength_) {
+        value.truncate(maxLength_);
+        // A line break is not cut in two.
+        if (plain_ && value.endsWith('\r')) value.chop(1);
+    }
     if (plain_) {
         plain_->setPlainText(FromCrLf(value));
     } else {
@@ -63,15 +67,23 @@ void TextBox::SetText(const QString& text) {
 }
 
 void TextBox::TextEdited() {
-    if (plain_ && maxLength_ > 0) {
-        const QString text = plain_->toPlainText();
-        if (text.size() > maxLength_ && !settingText_) {
+    if (plain_ && maxLength_ > 0 && !settingText_) {
+        // The limit counts a line break as its two characters CR LF, as Text() gives them. An edit that
+        // would pass it is refused whole, wherever the cursor stands, as the classic box refuses it.
+        if (Text().size() > maxLength_) {
+            // The cursor goes back to where the refused characters would have begun.
+            const int inserted = int(plain_->toPlainText().size() - accepted_.size());
+            const int cursorAt = plain_->textCursor().position() - inserted;
             settingText_ = true;
-            plain_->setPlainText(text.left(maxLength_));
-            plain_->moveCursor(QTextCursor::End);
+            plain_->setPlainText(accepted_);
+            QTextCursor cursor = plain_->textCursor();
+            cursor.setPosition(std::clamp(cursorAt, 0, int(accepted_.size())));
+            plain_->setTextCursor(cursor);
             settingText_ = false;
+            return;
         }
     }
+    if (plain_) accepted_ = plain_->toPlainText();
     if (settingText_) return;
     setAccessibleName(Text());
     if (Change) Change();

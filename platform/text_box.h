@@ -55,6 +55,8 @@ private:
     int alignment_ = 0;
     int borderStyle_ = 1;
     bool settingText_ = false;
+    // The last text of a multi-line box within its limit.
+    QString accepted_;
 };
 
 }  // namespace platform
