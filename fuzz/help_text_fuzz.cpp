@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(text.has_value(), "a regular help file cannot be read");
     fuzz::Check(text->size() == bytes.size(), "a help file's characters are not its bytes");
     fuzz::Check(ToAnsi(*text) == bytes, "a help file's text does not give back its bytes",
-                QString::fromLatin1(bytes.toHex()));
+                QString::fromLatin1(bytes.left(64).toHex()));
     return 0;
 }

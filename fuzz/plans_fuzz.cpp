@@ -31,8 +31,8 @@ void CheckName(const QString& name) {
     if (!WriteFileSafely(path, QByteArray("\"\"\r\n"))) return;  // a name too long for the file system
     const QStringList listed = ListPlanNames(fuzz::ProgramFolder());
     for (const QString& other : listed) {
-        fuzz::Check(QFileInfo(fuzz::ProgramFile(PlanFileName(other))).isFile(),
-                    "a listed plan names no file", other);
+        fuzz::Check(QFileInfo(fuzz::ProgramFile(PlanFileName(other))).isFile(), "a listed plan names no file",
+                    other);
     }
     fuzz::Check(listed.contains(name) || name.startsWith('.'), "a plan written is not listed", name);
     QFile::remove(path);
@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = input.rest();
     const PlanContent read = ReadPlanContent(bytes, today);
     for (const QString& line : read.todays) {
-        fuzz::Check(IsPlanLine(line) && IsPlanLineOfDay(line, today), "a line of another day is today's", line);
+        fuzz::Check(IsPlanLine(line) && IsPlanLineOfDay(line, today), "a line of another day is today's",
+                    line);
         const int position = PlanDatePosition(line);
         fuzz::Check(position >= 7 && position <= 9, "a plan line's date lies elsewhere", line);
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "structure/bell_times.h"
+#include "structure/day_structure_file.h"
+
 bool IsFirstRun(const DaySettingsRecord& day) {
     return day.LessonLength.text().isEmpty();
 }
@@ -21,8 +24,21 @@ TaggedValue MinuteScaleFor(const TaggedValue& lessonLength) {
     return IntegerPart(LessonBarLength / lessonLength);
 }
 
+namespace {
+// Whether the structure, once its load has applied the first-run defaults and computed the bell times,
+// can be written back: a value kept from the file (an unused element, a long text that spells a number)
+// or one of the wider kinds the computation gives could make a record longer than it may be, and then
+// no save would ever succeed.
+bool FitsItsRecords(DaySettingsRecord day, BellScheduleRecord bells) {
+    if (IsFirstRun(day)) ApplyFirstRunDefaults(day, bells);
+    ComputeBellTimes(bells, day, day.LessonsPerDay);
+    return EncodeBellSchedule(bells).bytes().size() <= DayStructureRecordLength &&
+           EncodeDaySettings(day).bytes().size() <= DayStructureRecordLength;
+}
+}  // namespace
+
 bool HoldsUsableStructure(const DaySettingsRecord& day, const BellScheduleRecord& bells) {
-    if (IsFirstRun(day)) return true;
+    if (IsFirstRun(day)) return FitsItsRecords(day, bells);
     // The lesson times are computed anew at every load, so only the settings, the breaks and the parts
     // count; element 0 of the arrays is never used.
     const auto numbers = [](const auto& values) {
@@ -34,5 +50,6 @@ bool HoldsUsableStructure(const DaySettingsRecord& day, const BellScheduleRecord
         return false;
     if (!numbers(bells.BreakAfter) || !numbers(bells.PartMinutes)) return false;
     const double length = day.LessonLength.number();
-    return day.LessonsPerDay >= 1 && day.LessonsPerDay <= MaxLessonsPerDay && length >= 5 && length <= 60;
+    return day.LessonsPerDay >= 1 && day.LessonsPerDay <= MaxLessonsPerDay && length >= 5 && length <= 60 &&
+           FitsItsRecords(day, bells);
 }

@@ -8,10 +8,13 @@ RecordWriter TextRecord(const QString& text) {
 }
 
 // A record that cannot be read, or whose value runs past its 30 bytes (a damaged file), shows nothing.
+// A number or a date shows its text as far as a record can hold it, so that the next save can write it.
 QString TextOf(RecordReader& reader) {
     if (!reader.ok()) return {};
     const TaggedValue value = reader.tagged();
-    return reader.position() <= TimetableFile::RecordLength ? value.text() : QString();
+    if (reader.position() > TimetableFile::RecordLength) return {};
+    return value.kind() == TaggedValue::Kind::Text ? value.text()
+                                                   : value.text().left(TimetableFile::TextLength);
 }
 }  // namespace
 

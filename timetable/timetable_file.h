@@ -10,6 +10,8 @@
 class TimetableFile {
 public:
     static constexpr int RecordLength = 30;
+    // The most characters a record holds: its text's tag and length take four bytes.
+    static constexpr int TextLength = RecordLength - 4;
     static constexpr int ClassRecord(int cell) { return cell + 1; }
     static constexpr int SubjectRecord(int cell) { return cell + 41; }
     static constexpr int ClassSlotRecord(int slot) { return 80 + slot; }
@@ -22,7 +24,7 @@ public:
     RecordStatus Save(const TimetableContents& contents) const;
     // Reads the same pairs in the same order. A record that cannot be read, or lies beyond the end,
     // gives the empty text, as does a value that runs past its record; a value of another kind gives its
-    // text.
+    // text, cut to TextLength characters.
     TimetableContents Load() const;
 
 private:

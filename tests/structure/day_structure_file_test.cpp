@@ -184,6 +184,46 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"no_lessons", rb::Join({rb::Integer(9), rb::Text("00"), rb::Double(45), rb::Le16(0)})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A structure whose values, once the bell times are computed, make a record longer than 450 bytes could
+// never be saved again: it is not taken, and the exit saves the first run's structure.
+struct TooLongCase {
+    const char* name;
+    QByteArray schedule;
+    QByteArray settings;
+};
+class DayStructureTooLongToSave : public DayStructureFile,
+                                  public ::testing::WithParamInterface<TooLongCase> {};
+
+TEST_P(DayStructureTooLongToSave, IsNotTakenAndTheFirstRunIsSaved) {
+    WriteProgramFile("rr.bzd", FileOf(GetParam().schedule, GetParam().settings));
+    Form4& form = Load();
+    EXPECT_EQ(form.Label16[7].Caption(), "15:35");
+    Close();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(ReadProgramFile("rr.bzd").size(), 9 * 450);
+}
+
+QByteArray ScheduleWith(const QByteArray& unusedPart, const QByteArray& breakValue) {
+    QByteArray schedule;
+    for (int i = 0; i < 36; ++i) schedule += rb::Integer(10);
+    schedule += rb::Empty();
+    for (int i = 1; i <= 8; ++i) schedule += breakValue;
+    return schedule + rb::Join({unusedPart, rb::Integer(10), rb::Integer(10), rb::Integer(25)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DayStructureTooLongToSave,
+    ::testing::Values(
+        // The first run keeps the unused element, which the defaults' wider lesson times push out.
+        TooLongCase{"first_run_with_a_long_unused_element",
+                    ScheduleWith(rb::Text(QByteArray(150, 'x').constData()), rb::Integer(5)),
+                    {}},
+        // Breaks that spell numbers in long texts, and lesson times that become doubles.
+        TooLongCase{"long_texts_that_spell_breaks",
+                    ScheduleWith(rb::Empty(), rb::Text("00000000000000000000005")),
+                    rb::Join({rb::Integer(8), rb::Text("00"), rb::Double(45), rb::Le16(8)})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DayStructureFile, LessonTimesThatSpellNoNumberAreComputedAnewAndTheStructureStays) {
     QByteArray schedule = rb::Join({rb::Empty(), rb::Text("zz")});
     for (int i = 2; i < 36; ++i) schedule += rb::Empty();
