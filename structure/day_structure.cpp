@@ -25,12 +25,10 @@ TaggedValue MinuteScaleFor(const TaggedValue& lessonLength) {
 }
 
 namespace {
-// Whether the structure, once its load has applied the first-run defaults and computed the bell times,
-// can be written back: a value kept from the file (an unused element, a long text that spells a number)
-// or one of the wider kinds the computation gives could make a record longer than it may be, and then
-// no save would ever succeed.
+// Whether the structure, once its load has computed the bell times, can be written back: a value kept from
+// the file (an unused element, a long text that spells a number) or one of the wider kinds the computation
+// gives could make a record longer than it may be, and then no save would ever succeed.
 bool FitsItsRecords(DaySettingsRecord day, BellScheduleRecord bells) {
-    if (IsFirstRun(day)) ApplyFirstRunDefaults(day, bells);
     ComputeBellTimes(bells, day, day.LessonsPerDay);
     return EncodeBellSchedule(bells).bytes().size() <= DayStructureRecordLength &&
            EncodeDaySettings(day).bytes().size() <= DayStructureRecordLength;
@@ -38,7 +36,15 @@ bool FitsItsRecords(DaySettingsRecord day, BellScheduleRecord bells) {
 }  // namespace
 
 bool HoldsUsableStructure(const DaySettingsRecord& day, const BellScheduleRecord& bells) {
-    if (IsFirstRun(day)) return FitsItsRecords(day, bells);
+    if (IsFirstRun(day)) {
+        // What the load makes of a first run must be usable too: the defaults leave a value of the file
+        // in place (the break after lesson 8), and a structure saved with a bad one would not be taken
+        // at the next start.
+        DaySettingsRecord defaults = day;
+        BellScheduleRecord bellsWithDefaults = bells;
+        ApplyFirstRunDefaults(defaults, bellsWithDefaults);
+        return !IsFirstRun(defaults) && HoldsUsableStructure(defaults, bellsWithDefaults);
+    }
     // The lesson times are computed anew at every load, so only the settings, the breaks and the parts
     // count; element 0 of the arrays is never used.
     const auto numbers = [](const auto& values) {

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "record_bytes.h"
+#include "structure/day_structure.h"
 #include "structure/day_structure_file.h"
 #include "structure/form4.h"
 #include "support/qm_test.h"
@@ -201,6 +202,8 @@ TEST_P(DayStructureTooLongToSave, IsNotTakenAndTheFirstRunIsSaved) {
     Close();
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_EQ(ReadProgramFile("rr.bzd").size(), 9 * 450);
+    const DayStructureRead saved = ReadDayStructureFile(RecordFile(ProgramFile("rr.bzd"), 450));
+    EXPECT_TRUE(HoldsUsableStructure(saved.settings, saved.bells));
 }
 
 QByteArray ScheduleWith(const QByteArray& unusedPart, const QByteArray& breakValue) {
@@ -218,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         TooLongCase{"first_run_with_a_long_unused_element",
                     ScheduleWith(rb::Text(QByteArray(150, 'x').constData()), rb::Integer(5)),
                     {}},
+        // The first run keeps the break after lesson 8: an empty text there would be saved and refused at
+        // the next start, and every edit with it.
+        TooLongCase{"first_run_with_a_break_of_no_number", ScheduleWith(rb::Empty(), rb::Text("")), {}},
         // Breaks that spell numbers in long texts, and lesson times that become doubles.
         TooLongCase{"long_texts_that_spell_breaks",
                     ScheduleWith(rb::Empty(), rb::Text("00000000000000000000005")),
@@ -257,6 +263,8 @@ TEST_F(DayStructureFile, AFileThatCannotBeOpenedNeverEndsTheProgramAndAFailedSav
     Close();
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(ReadProgramFile("rr.bzd").size(), 9 * 450);
+    const DayStructureRead saved = ReadDayStructureFile(RecordFile(ProgramFile("rr.bzd"), 450));
+    EXPECT_TRUE(HoldsUsableStructure(saved.settings, saved.bells));
 }
 
 }  // namespace
