@@ -3,6 +3,7 @@
 #include "calendar/form9.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
+#include "reports/form3.h"
 #include "structure/form4.h"
 #include "timetable/form1.h"
 
@@ -22,7 +23,8 @@ void Form5::StopTimers() {
 
 void Form5::CloseAllWindows() {
     program_.unload<Form1>();
-    // The appearance and report windows (Form2, Form3) close here once they exist.
+    // The appearance window (Form2) closes here once it exists.
+    program_.unload<Form3>();
     program_.unload<Form4>();
     // The notes and help windows (Form7, Form8) close here once they exist.
     program_.unload<Form9>();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class Folders;
+}
+
+enum class EmptyPlanFile {
+    NamesNoFile,  // the plan name holds a path separator or a character file names forbid
+    Exists,       // a plan file is there already, in the current directory or at the target
+    Created,
+    Failed,  // it could not be written (no plan folder, a refused name, a full disk)
+};
+
+// Gives the pair a plan file holding an empty quoted text and a line end, unless one exists already:
+// a plan file that exists is never opened for writing, whatever it holds.
+EmptyPlanFile CreateEmptyPlanFile(const platform::Folders& folders, const QString& planName);
