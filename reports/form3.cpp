@@ -161,9 +161,9 @@ void Form3::WireHandlers() {
     Label5.Click = [this] { FilterStripClicked(); };
     Label4.Click = [this] { ToggleEditing(); };
     Image20.Click = [this] { ShowReportHelp(); };
-    Label2.MouseMove = [this](const MouseEvent&) { MarkExportButtons(true, false); };
-    Label7.MouseMove = [this](const MouseEvent&) { MarkExportButtons(false, true); };
-    Label3.MouseMove = [this](const MouseEvent&) { MarkExportButtons(false, false); };
+    Label2.MouseMove = [this](const MouseEvent&) { MarkExportButton(Shape6); };
+    Label7.MouseMove = [this](const MouseEvent&) { MarkExportButton(Shape3); };
+    Label3.MouseMove = [this](const MouseEvent&) { UnmarkExportButtons(); };
     Label2.Click = [this] { ExportToWord(); };
     Label7.Click = [this] { ExportToExcel(); };
 }

@@ -108,7 +108,8 @@ private:
     void ExplainRefusedDate();
     void FilterStripClicked();
     void ToggleEditing();
-    void MarkExportButtons(bool word, bool excel);
+    void MarkExportButton(platform::Shape& frame);
+    void UnmarkExportButtons();
     void ExportToWord();
     void ExportToExcel();
 

@@ -24,10 +24,14 @@ void Form3::ToggleEditing() {
     }
 }
 
-void Form3::MarkExportButtons(bool word, bool excel) {
-    // A marked frame fills with its grey behind the button's text.
-    Shape6.SetBackStyle(word ? 1 : 0);
-    Shape3.SetBackStyle(excel ? 1 : 0);
+// A marked frame fills with its grey behind the button's text.
+void Form3::MarkExportButton(platform::Shape& frame) {
+    frame.SetBackStyle(1);
+}
+
+void Form3::UnmarkExportButtons() {
+    Shape6.SetBackStyle(0);
+    Shape3.SetBackStyle(0);
 }
 
 void Form3::ShowReportHelp() {

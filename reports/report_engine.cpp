@@ -29,8 +29,9 @@ std::optional<TimetablePairs> CollectTimetablePairs(const std::array<TimetableCe
             const TimetableCell& cell = cells[CellIndex(d, l)];
             if (cell.ClassText.isEmpty()) continue;
             const auto found = std::find(result.pairs.begin(), result.pairs.end(), cell);
+            const int j = int(found - result.pairs.begin()) + 1;
             if (found == result.pairs.end()) result.pairs.push_back(cell);
-            pairOfCell[CellIndex(d, l)] = int(found - result.pairs.begin()) + 1;
+            pairOfCell[CellIndex(d, l)] = j;
         }
     }
     if (result.pairs.empty()) return std::nullopt;
