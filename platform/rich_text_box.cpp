@@ -99,8 +99,10 @@ void RichTextBox::AppearanceChanged() {
 }
 
 namespace {
-// How long a busy run of settings may leave the bar unpainted.
+// How long a busy run of settings may leave the bar unpainted, and how many settings go by between two
+// looks at the clock.
 constexpr qint64 kLongestUnpaintedMs = 40;
+constexpr int kSettingsPerClockLook = 16;
 }  // namespace
 
 ProgressBar::ProgressBar(const QString& name) : Control(name) {
@@ -111,16 +113,24 @@ void ProgressBar::SetValue(int value) {
     value = std::clamp(value, 0, 100);
     if (value == value_) return;
     value_ = value;
-    setAccessibleName(QString::number(value_) + "%");
-    if (isVisible() && sincePaint_.elapsed() >= kLongestUnpaintedMs) {
-        repaint();
-    } else {
+    if (!isVisible()) return;
+    // One pending repaint serves any number of settings; a long busy run still paints now and then.
+    if (!paintPending_) {
+        paintPending_ = true;
         update();
+    }
+    if (++settingsUnpainted_ % kSettingsPerClockLook == 0 && sincePaint_.elapsed() >= kLongestUnpaintedMs) {
+        repaint();
     }
 }
 
 void ProgressBar::paintEvent(QPaintEvent*) {
+    paintPending_ = false;
+    settingsUnpainted_ = 0;
     sincePaint_.restart();
+    // What a screen reader reads is what the bar shows.
+    const QString shown = QString::number(value_) + QLatin1Char('%');
+    if (accessibleName() != shown) setAccessibleName(shown);
     QPainter painter(this);
     QStyleOptionProgressBar option;
     option.initFrom(this);

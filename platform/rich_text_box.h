@@ -52,8 +52,8 @@ private:
     bool locked_ = false;
 };
 
-// A progress bar from 0 to 100. A value set while the program is busy shows at the next paint, and at
-// least every few hundredths of a second of a long run of settings, so that the bar stays alive.
+// A progress bar from 0 to 100. A value set while the program is busy shows at the next paint, and a long
+// busy run of settings repaints it every few hundredths of a second, so that the bar stays alive.
 class ProgressBar : public Control {
 public:
     explicit ProgressBar(const QString& name);
@@ -66,6 +66,8 @@ protected:
 
 private:
     int value_ = 0;
+    bool paintPending_ = false;
+    int settingsUnpainted_ = 0;
     QElapsedTimer sincePaint_;
 };
 

@@ -6,19 +6,13 @@
 #include "model/safe_file.h"
 #include "platform/services.h"
 
-namespace {
-// Anything in the file's place counts, a dangling link included.
-bool SomethingAt(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-}  // namespace
-
 EmptyPlanFile CreateEmptyPlanFile(const platform::Folders& folders, const QString& planName) {
     if (!PlanNameNamesFile(planName)) return EmptyPlanFile::NamesNoFile;
     const QString name = PlanFileName(planName);
     const QString target = folders.ProgramFile(name);
-    if (SomethingAt(folders.CurrentFile(name)) || SomethingAt(target)) return EmptyPlanFile::Exists;
+    // Anything in the file's place counts: a folder there is not a plan to make.
+    if (QFileInfo::exists(folders.CurrentFile(name)) || QFileInfo::exists(target))
+        return EmptyPlanFile::Exists;
     return WriteFileSafely(target, QByteArrayLiteral("\"\"\r\n")) ? EmptyPlanFile::Created
                                                                   : EmptyPlanFile::Failed;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/line_list.h"
 #include "reports/report_engine.h"
 
 class Program;
@@ -60,10 +61,10 @@ public:
     platform::DatePicker DTPicker1{"DTPicker1"};
     // Never seen: the analysis (List1), journal (List2), pair journal (List3) and summary (List4) lines,
     // and the report help in Russian (0) and Ukrainian (1).
-    platform::ListBox List1{"List1"};
-    platform::ListBox List2{"List2"};
-    platform::ListBox List3{"List3"};
-    platform::ListBox List4{"List4"};
+    platform::LineList List1{"List1"};
+    platform::LineList List2{"List2"};
+    platform::LineList List3{"List3"};
+    platform::LineList List4{"List4"};
     platform::ControlArray<platform::Label> Label6{"Label6", 0, 1};
     // One-shot: the deferred build and the deferred journal view.
     platform::Timer Timer1{"Timer1"};
@@ -80,7 +81,7 @@ public:
     // The report engine and the writing of line lists into the view.
     void BuildReports();
     bool CheckDayOff(const QDate& date);
-    void AppendLinesToView(platform::ListBox& list, bool step);
+    void AppendLinesToView(const platform::LineList& list, bool step);
     void AppendJournalToView();
     void StepReportProgress();
 

@@ -10,15 +10,6 @@
 #include "reports/report_texts.h"
 #include "timetable/form1.h"
 
-namespace {
-
-void FillList(platform::ListBox& list, const QStringList& lines) {
-    list.Clear();
-    for (const QString& line : lines) list.AddItem(line);
-}
-
-}  // namespace
-
 void Form3::BuildReports() {
     // A build never starts inside another one, also not while its message box is open.
     if (building_) return;
@@ -62,7 +53,7 @@ void Form3::BuildReports() {
     const Journal journal =
         BuildJournal(*pairs, RangeStart, RangeEnd, {m.HolidayPeriods, m.PublicHolidayDates});
     state_.PairLessonsGiven = journal.lessonsGiven;
-    FillList(List2, journal.lines);
+    List2.SetLines(journal.lines);
 
     const platform::Regional& regional = program_.services().regional;
     const QString start = regional.ShortDate(RangeStart);
@@ -72,8 +63,8 @@ void Form3::BuildReports() {
         // The view shows its text once, when the batch ends.
         platform::RichTextBox::Batch batch(RichTextBox1);
         RichTextBox1.SetText(QString());
-        FillList(List1, AnalysisLines(*pairs, end, flag));
-        FillList(List4, SummaryLines(*pairs, journal, start, end, flag));
+        List1.SetLines(AnalysisLines(*pairs, end, flag));
+        List4.SetLines(SummaryLines(*pairs, journal, start, end, flag));
         for (const TimetableCell& pair : pairs->pairs) {
             const QString planName = PlanName(pair.ClassText, pair.SubjectText);
             const EmptyPlanFile made = CreateEmptyPlanFile(program_.services().folders, planName);
@@ -95,7 +86,7 @@ bool Form3::CheckDayOff(const QDate& date) {
     return ::CheckDayOff(date, {m.HolidayPeriods, m.PublicHolidayDates});
 }
 
-void Form3::AppendLinesToView(platform::ListBox& list, bool step) {
+void Form3::AppendLinesToView(const platform::LineList& list, bool step) {
     QString text;
     for (int k = -1; k < list.ListCount(); ++k) {
         AppendViewLine(text, list.List(k));

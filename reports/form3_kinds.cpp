@@ -4,15 +4,6 @@
 #include "reports/form3.h"
 #include "reports/report_texts.h"
 
-namespace {
-QStringList Lines(const platform::ListBox& list) {
-    QStringList lines;
-    lines.reserve(list.ListCount());
-    for (int k = 0; k < list.ListCount(); ++k) lines.append(list.List(k));
-    return lines;
-}
-}  // namespace
-
 void Form3::SetFilterEnabled(bool enabled) {
     Combo1.SetEnabled(enabled);
     Combo3.SetEnabled(enabled);
@@ -94,7 +85,7 @@ void Form3::ShowPairJournal() {
     List3.Clear();
     platform::RichTextBox::Batch batch(RichTextBox1);
     RichTextBox1.SetText(QString());
-    const PairJournal journal = FindPairJournal(Lines(List2), PlanName(Combo1.Text(), Combo3.Text()));
+    const PairJournal journal = FindPairJournal(List2.Lines(), PlanName(Combo1.Text(), Combo3.Text()));
     RichTextBox1.AppendText(journal.viewText);
-    for (const QString& line : journal.lines) List3.AddItem(line);
+    List3.SetLines(journal.lines);
 }

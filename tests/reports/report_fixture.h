@@ -68,7 +68,7 @@ protected:
         picker.SetValue(day);
         picker.CloseDropDown();
     }
-    static QStringList Items(const platform::ListBox& list) {
+    static QStringList Items(const platform::LineList& list) {
         QStringList items;
         for (int i = 0; i < list.ListCount(); ++i) items << list.List(i);
         return items;
