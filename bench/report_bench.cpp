@@ -35,8 +35,8 @@ struct ReportRun {
         m.SchoolYear = {QDate(2025, 9, 1), QDate(2026, 5, 31)};
         m.HolidayPeriods = {QDate(2025, 10, 27), QDate(2025, 11, 2), QDate(2025, 12, 29),
                             QDate(2026, 1, 11),  QDate(2026, 3, 23), QDate(2026, 3, 29)};
-        m.PublicHolidayDates = {QDate(2025, 10, 14), QDate(2025, 12, 25), QDate(2026, 3, 8), QDate(2026, 4, 12),
-                                QDate(2026, 5, 1),   QDate()};
+        m.PublicHolidayDates = {QDate(2025, 10, 14), QDate(2025, 12, 25), QDate(2026, 3, 8),
+                                QDate(2026, 4, 12),  QDate(2026, 5, 1),   QDate()};
         // Every cell its own pair: eight classes a day, five subjects.
         Form1& timetable = program->form<Form1>();
         for (int d = 1; d <= SchoolDaysPerWeek; ++d) {
@@ -79,17 +79,27 @@ void BM_FinishedTextIntoTheView(benchmark::State& state) {
 }
 BENCHMARK(BM_FinishedTextIntoTheView)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double MedianMs(F&& f, int runs) {
-    std::vector<double> times;
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The two taken in turn, so that a change in the machine's load falls on both alike.
+struct Figures {
+    double baselineMs, buildMs;
+};
+Figures MeasureInTurn(int runs) {
+    std::vector<double> baseline, build;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        f();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        run->PutFinishedText();
+        baseline.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        run->Build();
+        build.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {Median(baseline), Median(build)};
 }
 
 }  // namespace
@@ -103,11 +113,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    const double baseline = MedianMs([] { run->PutFinishedText(); }, 51);
-    const double build = MedianMs([] { run->Build(); }, 51);
-    std::printf("\nschool-year report, 40 pairs, %d journal lines, %lld characters (median of 51):\n",
-                report.window->List2.ListCount(), static_cast<long long>(report.finishedText.size()));
-    std::printf("finished text into the view %.2f ms, whole build %.2f ms, ratio %.2f\n", baseline, build,
-                build / baseline);
+    const Figures figures = MeasureInTurn(201);
+    std::printf(
+        "\nschool-year report, 40 pairs, %d journal lines, %lld characters (medians of 201, in turn):\n",
+        report.window->List2.ListCount(), static_cast<long long>(report.finishedText.size()));
+    std::printf("finished text into the view %.3f ms, whole build %.3f ms, ratio %.2f\n", figures.baselineMs,
+                figures.buildMs, figures.buildMs / figures.baselineMs);
+    // A range four times as long takes about four times as long: the filling stays linear.
+    report.window->RangeStart = QDate(2022, 6, 1);
+    const Figures longer = MeasureInTurn(21);
+    std::printf("4 years of range: whole build %.3f ms, %.2f times the school year's\n", longer.buildMs,
+                longer.buildMs / figures.buildMs);
     return 0;
 }

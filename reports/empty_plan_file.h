@@ -13,6 +13,15 @@ enum class EmptyPlanFile {
     Failed,  // it could not be written (no plan folder, a refused name, a full disk)
 };
 
-// Gives the pair a plan file holding an empty quoted text and a line end, unless one exists already:
-// a plan file that exists is never opened for writing, whatever it holds.
-EmptyPlanFile CreateEmptyPlanFile(const platform::Folders& folders, const QString& planName);
+// Gives pairs a plan file holding an empty quoted text and a line end, unless one exists already: a plan
+// file that exists is never opened for writing, whatever it holds. It is looked for in the plan folder
+// of the current directory and made in that of the program folder.
+class EmptyPlanFiles {
+public:
+    explicit EmptyPlanFiles(const platform::Folders& folders);
+    EmptyPlanFile Create(const QString& planName) const;
+
+private:
+    QString lookedFor_;  // the plan folder of the current directory, with its trailing separator
+    QString made_;       // that of the program folder
+};

@@ -10,6 +10,14 @@
 #include "reports/report_texts.h"
 #include "timetable/form1.h"
 
+namespace {
+qsizetype TextLength(const platform::LineList& list) {
+    qsizetype length = 0;
+    for (const QString& line : list.Lines()) length += line.size();
+    return length;
+}
+}  // namespace
+
 void Form3::BuildReports() {
     // A build never starts inside another one, also not while its message box is open.
     if (building_) return;
@@ -65,10 +73,12 @@ void Form3::BuildReports() {
         RichTextBox1.SetText(QString());
         List1.SetLines(AnalysisLines(*pairs, end, flag));
         List4.SetLines(SummaryLines(*pairs, journal, start, end, flag));
+        const EmptyPlanFiles planFiles(program_.services().folders);
         for (const TimetableCell& pair : pairs->pairs) {
             const QString planName = PlanName(pair.ClassText, pair.SubjectText);
-            const EmptyPlanFile made = CreateEmptyPlanFile(program_.services().folders, planName);
-            if (made == EmptyPlanFile::Failed && unwritten.isEmpty()) unwritten = PlanFileName(planName);
+            if (planFiles.Create(planName) == EmptyPlanFile::Failed && unwritten.isEmpty()) {
+                unwritten = PlanFileName(planName);
+            }
         }
         AppendLinesToView(List1, true);
         AppendLinesToView(List4, true);
@@ -88,6 +98,7 @@ bool Form3::CheckDayOff(const QDate& date) {
 
 void Form3::AppendLinesToView(const platform::LineList& list, bool step) {
     QString text;
+    text.reserve(TextLength(list) + list.ListCount() + 1);
     for (int k = -1; k < list.ListCount(); ++k) {
         AppendViewLine(text, list.List(k));
         if (step) StepReportProgress();
@@ -97,6 +108,7 @@ void Form3::AppendLinesToView(const platform::LineList& list, bool step) {
 
 void Form3::AppendJournalToView() {
     QString text;
+    text.reserve(TextLength(List2) + 2 * List2.ListCount() + 2);
     for (int k = -1; k < List2.ListCount(); ++k) {
         AppendJournalViewLine(text, List2.List(k));
         StepReportProgress();

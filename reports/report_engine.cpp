@@ -17,6 +17,14 @@ QString Number(int n) {
     return QString::number(n);
 }
 
+// " dd.mm": a space, the two-digit day, a full stop, the two-digit month.
+QString DateLine(const QDate& day) {
+    const auto digit = [](int n) { return QChar(u'0' + n); };
+    const QChar line[] = {QLatin1Char(' '), digit(day.day() / 10),   digit(day.day() % 10),
+                          QLatin1Char('.'), digit(day.month() / 10), digit(day.month() % 10)};
+    return QString(line, 6);
+}
+
 }  // namespace
 
 std::optional<TimetablePairs> CollectTimetablePairs(const std::array<TimetableCell, CellCount>& cells,
@@ -75,7 +83,7 @@ Journal BuildJournal(const TimetablePairs& pairs, const QDate& start, const QDat
         if (CheckDayOff(day, daysOff)) continue;
         const int weekday = day.dayOfWeek();
         if (weekday > SchoolDaysPerWeek) continue;
-        days.push_back({weekday, QLatin1Char(' ') + day.toString(QStringLiteral("dd.MM"))});
+        days.push_back({weekday, DateLine(day)});
     }
 
     Journal journal;

@@ -43,7 +43,7 @@ TEST_P(PlanNames, NamesThatNameNoFileGetNoneAndTheirSummaryLineStays) {
     SetCell(1, 1, U(GetParam().classText), U("матем"));
     Form3& window = Built();
     const QString planName = U(GetParam().classText) + U("  матем");
-    EXPECT_EQ(CreateEmptyPlanFile(fakes.folders, planName), GetParam().made);
+    EXPECT_EQ(EmptyPlanFiles(fakes.folders).Create(planName), GetParam().made);
     EXPECT_TRUE(QDir(ProgramFile("pl")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(Items(window.List4).contains("      " + planName + "  ============ 2"));
     EXPECT_TRUE(fakes.messages.shown.empty());
@@ -60,7 +60,7 @@ TEST(EmptyPlanFileName, ParentFolderPartStaysInThePlanFolder) {
     // ".." followed by two spaces is an ordinary file name inside pl.
     platform::testing::TempFolders folders;
     QDir(folders.ProgramFolder()).mkpath("pl");
-    EXPECT_EQ(CreateEmptyPlanFile(folders, U("..  матем")), EmptyPlanFile::Created);
+    EXPECT_EQ(EmptyPlanFiles(folders).Create(U("..  матем")), EmptyPlanFile::Created);
     EXPECT_TRUE(QFileInfo::exists(folders.ProgramFile(U("pl/..  матем.txt"))));
 }
 
