@@ -80,7 +80,6 @@ public:
 
     // The report engine and the writing of line lists into the view.
     void BuildReports();
-    bool CheckDayOff(const QDate& date);
     void AppendLinesToView(const platform::LineList& list, bool step);
     void AppendJournalToView();
     void StepReportProgress();

@@ -91,11 +91,6 @@ void Form3::BuildReports() {
     if (!unwritten.isEmpty()) ReportSaveFailure(program_, unwritten);
 }
 
-bool Form3::CheckDayOff(const QDate& date) {
-    const Module1& m = program_.module();
-    return ::CheckDayOff(date, {m.HolidayPeriods, m.PublicHolidayDates});
-}
-
 void Form3::AppendLinesToView(const platform::LineList& list, bool step) {
     QString text;
     text.reserve(TextLength(list) + list.ListCount() + 1);

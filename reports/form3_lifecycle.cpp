@@ -6,12 +6,14 @@
 #include "reports/report_texts.h"
 
 void Form3::Form_Load() {
-    SetDefaultReportRange();
+    DTPicker2.SetValue(program_.services().clock.Today());
+    // The kinds in the language of this moment, before the calendar window may load and read it again.
     Combo2.Clear();
     const std::int16_t flag = program_.module().LanguageFlag;
     for (const TextPair& kind : report_texts::Kinds) Combo2.AddItem(kind.pick(flag));
     Combo2.SetListIndex(0);
     SetFilterEnabled(false);
+    SetDefaultReportRange();
     ScheduleReportBuild();
 }
 

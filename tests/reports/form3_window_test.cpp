@@ -318,3 +318,24 @@ TEST_F(ReportTest, TheMenuOpensTheWindowAndTheExitClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportTest, ALanguageSwitchReachesTheCaptionsAtTheNextBuildAndTheKindsAtTheNextLoad) {
+    UseLanguage(1);
+    SetSampleTimetable();
+    Form3& window = Built();
+    EXPECT_EQ(window.Label1[0].Caption(), QString::fromUtf8("с"));
+    EXPECT_EQ(window.Label4.Caption(), QString::fromUtf8("внести изменения"));
+    UseLanguage(0);
+    Choose(window.Combo2, ReportKind::GeneralReport);
+    window.Timer1.Fire();
+    EXPECT_EQ(window.Label1[0].Caption(), QString::fromUtf8("з"));
+    EXPECT_EQ(window.Label4.Caption(), QString::fromUtf8("внести зміни"));
+    EXPECT_EQ(window.Combo2.List(0), QString::fromUtf8("общий отчет"));
+    EXPECT_TRUE(window.RichTextBox1.Text().contains(QString::fromUtf8("прочитано годин")));
+    program().unload<Form3>();
+    EXPECT_EQ(Reports().Combo2.List(0), QString::fromUtf8("загальний звіт"));
+}
+
+}  // namespace
