@@ -1,6 +1,6 @@
 // The report engine of the report window: one build over the report range fills the pair list, the
 // three line lists, the general view and the empty plan files.
-#include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include "dailytools/plan_name.h"
 #include "model/program.h"
@@ -21,11 +21,7 @@ qsizetype TextLength(const platform::LineList& list) {
 void Form3::BuildReports() {
     // A build never starts inside another one, also not while its message box is open.
     if (building_) return;
-    building_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{building_};
+    const QScopedValueRollback<bool> building(building_, true);
 
     Module1& m = program_.module();
     const std::int16_t flag = m.LanguageFlag;
