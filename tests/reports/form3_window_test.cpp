@@ -317,10 +317,6 @@ TEST_F(ReportTest, TheMenuOpensTheWindowAndTheExitClosesIt) {
     EXPECT_FALSE(program().isLoaded<Form3>());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ReportTest, ALanguageSwitchReachesTheCaptionsAtTheNextBuildAndTheKindsAtTheNextLoad) {
     UseLanguage(1);
     SetSampleTimetable();
@@ -336,6 +332,18 @@ TEST_F(ReportTest, ALanguageSwitchReachesTheCaptionsAtTheNextBuildAndTheKindsAtT
     EXPECT_TRUE(window.RichTextBox1.Text().contains(QString::fromUtf8("прочитано годин")));
     program().unload<Form3>();
     EXPECT_EQ(Reports().Combo2.List(0), QString::fromUtf8("загальний звіт"));
+}
+
+TEST_F(ReportTest, TheProgressBarShowsOnlyWhileTheViewIsHidden) {
+    SetSampleTimetable();
+    Form3& window = program().show<Form3>();
+    platform::testing::ShowForTest(window);
+    EXPECT_EQ(platform::testing::ControlAt(window, 2000, 1560), "ProgressBar1");
+    window.Timer1.Fire();
+    EXPECT_EQ(platform::testing::ControlAt(window, 2000, 1560), "RichTextBox1");
+    EXPECT_EQ(platform::testing::ControlAt(window, 5600, 100), "Image2(2)");
+    Pick(window.DTPicker2, QDate(2026, 6, 1));
+    EXPECT_EQ(platform::testing::ControlAt(window, 5600, 100), "Image1");
 }
 
 }  // namespace
