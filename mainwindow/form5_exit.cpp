@@ -7,6 +7,7 @@
 #include "dailytools/form8.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
+#include "reports/form3.h"
 #include "structure/form4.h"
 #include "timetable/form1.h"
 
@@ -27,7 +28,7 @@ void Form5::StopTimers() {
 void Form5::CloseAllWindows() {
     program_.unload<Form1>();
     program_.unload<Form2>();
-    // The report window (Form3) closes here once it exists.
+    program_.unload<Form3>();
     program_.unload<Form4>();
     program_.unload<Form7>();
     program_.unload<Form8>();
