@@ -1,9 +1,7 @@
 #include "calendar/calendar_file.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "model/ansi_text.h"
+#include "model/safe_file.h"
 #include "model/text_lines.h"
 #include "platform/services.h"
 
@@ -85,20 +83,13 @@ ShownCalendar ParseCalendarLines(const QStringList& kept, const platform::Region
 }
 
 std::optional<QStringList> ReadCalendarLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return KeptCalendarLines(file.readAll());
+    const std::optional<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes) return std::nullopt;
+    return KeptCalendarLines(*bytes);
 }
 
 bool WriteCalendarText(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = ToAnsi(text);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileSafely(path, ToAnsi(text));
 }
 
 bool WriteCalendarFile(const platform::Folders& folders, const QString& text) {

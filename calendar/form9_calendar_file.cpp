@@ -30,6 +30,10 @@ void Form9::Form_Unload() {
     SaveCalendar();
 }
 
+void Form9::Form_Save() {
+    SaveCalendar();
+}
+
 void Form9::ApplyCalendarLanguage() {
     const std::array<TextPair, 12> pairs = CalendarCaptionPairs();
     const std::array<platform::Label*, 12> captions{&Label1,     &Label2,     &Label3,     &Label4,

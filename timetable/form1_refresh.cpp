@@ -46,6 +46,10 @@ void Form1::Form_Unload() {
     SaveTimetable();
 }
 
+void Form1::Form_Save() {
+    SaveTimetable();
+}
+
 void Form1::RefreshTimetableWindow() {
     if (program_.services().instance.PreviousInstance()) {
         program_.Quit();

@@ -1,5 +1,7 @@
 #include "timetable/timetable_file.h"
 
+#include <vector>
+
 namespace {
 RecordWriter TextRecord(const QString& text) {
     RecordWriter fields;
@@ -16,20 +18,31 @@ QString TextOf(RecordReader& reader) {
 }  // namespace
 
 RecordStatus TimetableFile::Save(const TimetableContents& contents) const {
+    // The records go in the order of the pairs, all in one access: the finished file is what counts,
+    // and it replaces the old one whole or not at all. A pair that does not fit keeps its old bytes.
+    std::vector<RecordWrite> records;
     RecordStatus first = RecordStatus::Ok;
-    const auto keep = [&first](RecordStatus status) {
-        if (first == RecordStatus::Ok) first = status;
+    const auto add = [&](int classRecord, const QString& classText, int subjectRecord,
+                         const QString& subjectText) {
+        const RecordWriter classFields = TextRecord(classText);
+        const RecordWriter subjectFields = TextRecord(subjectText);
+        if (classFields.bytes().size() > RecordLength || subjectFields.bytes().size() > RecordLength) {
+            if (first == RecordStatus::Ok) first = RecordStatus::TooLong;
+            return;
+        }
+        records.push_back({classRecord, classFields});
+        records.push_back({subjectRecord, subjectFields});
     };
     for (int c = 0; c < CellCount; ++c) {
         const TimetableCell& cell = contents.Cells[c];
-        keep(file_.write({RecordWrite{ClassRecord(c), TextRecord(cell.ClassText)},
-                          RecordWrite{SubjectRecord(c), TextRecord(cell.SubjectText)}}));
+        add(ClassRecord(c), cell.ClassText, SubjectRecord(c), cell.SubjectText);
     }
     for (int k = 1; k <= PaletteSlotCount; ++k) {
-        keep(file_.write({RecordWrite{ClassSlotRecord(k), TextRecord(contents.ClassPalette[k - 1])},
-                          RecordWrite{SubjectSlotRecord(k), TextRecord(contents.SubjectPalette[k - 1])}}));
+        add(ClassSlotRecord(k), contents.ClassPalette[k - 1], SubjectSlotRecord(k),
+            contents.SubjectPalette[k - 1]);
     }
-    return first;
+    const RecordStatus written = file_.write(records);
+    return written != RecordStatus::Ok ? written : first;
 }
 
 TimetableContents TimetableFile::Load() const {
