@@ -6,6 +6,7 @@
 #include "calendar/form9.h"
 #include "model/module1.h"
 #include "model/program.h"
+#include "model/safe_file.h"
 #include "model/save_failure.h"
 
 void Form9::Form_Load() {
@@ -16,6 +17,10 @@ void Form9::Form_Load() {
     const auto exists = [this](const QString& name) {
         return QFileInfo(program_.services().folders.CurrentFile(name)).isFile();
     };
+    // Something else of that name (a pipe, a device) holds no calendar either, and is damaged.
+    const platform::Folders& folders = program_.services().folders;
+    if (KindOfPath(folders.CurrentFile(kWorkingCalendarFile)) == PathKind::Other)
+        ReportDamagedFile(program_, folders.CurrentFile(kWorkingCalendarFile), std::nullopt);
     bool read = false;
     if (exists(kWorkingCalendarFile)) {
         read = LoadCalendarLines(kWorkingCalendarFile);
@@ -45,9 +50,17 @@ void Form9::ApplyCalendarLanguage() {
 }
 
 bool Form9::LoadCalendarLines(const QString& fileName) {
-    const std::optional<QStringList> kept =
-        ReadCalendarLines(program_.services().folders.ProgramFile(fileName));
-    if (!kept) return false;
+    // Only a regular file is read (a pipe would never give its end); anything else there is damaged.
+    const QString path = program_.services().folders.ProgramFile(fileName);
+    const std::optional<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes) {
+        if (KindOfPath(path) == PathKind::Other) ReportDamagedFile(program_, path, std::nullopt);
+        return false;
+    }
+    const QStringList read = KeptCalendarLines(*bytes);
+    if (ParseCalendarLines(read, program_.services().regional).damaged)
+        ReportDamagedFile(program_, path, bytes);
+    const std::optional<QStringList> kept = read;
     List2.Clear();
     for (const QString& line : *kept) List2.AddItem(line);
     return true;

@@ -1,5 +1,8 @@
 #include "structure/day_structure_file.h"
 
+#include "model/safe_file.h"
+#include "structure/bell_times.h"
+
 #include <array>
 #include <vector>
 
@@ -56,15 +59,27 @@ DaySettingsRecord DecodeDaySettings(RecordReader& record) {
 
 DayStructureRead ReadDayStructureFile(const RecordFile& file) {
     DayStructureRead result;
+    const auto past = [&](const RecordReader& reader) {
+        if (!reader.ok()) result.status = reader.status();
+        if (reader.position() > file.recordLength()) result.damaged = true;
+    };
     for (int record = 1; record <= MaxLessonsPerDay; ++record) {
         RecordReader reader = file.read(record);
         result.bells = DecodeBellSchedule(reader);
-        if (!reader.ok()) result.status = reader.status();
+        past(reader);
     }
     RecordReader reader = file.read(MaxLessonsPerDay + 1);
     result.settings = DecodeDaySettings(reader);
-    if (!reader.ok()) result.status = reader.status();
+    past(reader);
+    if (KindOfPath(file.path()) == PathKind::Other) result.damaged = true;
     return result;
+}
+
+bool FitsDayStructureFile(const DaySettingsRecord& day, const BellScheduleRecord& bells) {
+    BellScheduleRecord computed = bells;
+    ComputeBellTimes(computed, day, day.LessonsPerDay);
+    return EncodeBellSchedule(computed).bytes().size() <= DayStructureRecordLength &&
+           EncodeDaySettings(day).bytes().size() <= DayStructureRecordLength;
 }
 
 RecordStatus WriteDayStructureFile(const RecordFile& file, const BellScheduleRecord& bells,

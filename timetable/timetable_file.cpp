@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "model/safe_file.h"
+
 namespace {
 RecordWriter TextRecord(const QString& text) {
     RecordWriter fields;
@@ -9,11 +11,34 @@ RecordWriter TextRecord(const QString& text) {
     return fields;
 }
 
-// A record that cannot be read, or whose value runs past its 30 bytes (a damaged file), shows nothing.
-QString TextOf(RecordReader& reader) {
+bool KnownTag(std::uint16_t tag) {
+    switch (static_cast<TaggedValue::Kind>(tag)) {
+        case TaggedValue::Kind::Empty:
+        case TaggedValue::Kind::Integer:
+        case TaggedValue::Kind::Long:
+        case TaggedValue::Kind::Single:
+        case TaggedValue::Kind::Double:
+        case TaggedValue::Kind::Date:
+        case TaggedValue::Kind::Text:
+        case TaggedValue::Kind::Boolean:
+            return true;
+    }
+    return false;
+}
+
+// A record that cannot be read, or whose value runs past its 30 bytes or has a tag that does not exist
+// (a damaged file), shows nothing.
+QString TextOf(RecordReader& reader, bool& damaged) {
     if (!reader.ok()) return {};
+    RecordReader tag = reader;
+    if (!KnownTag(std::uint16_t(tag.int16()))) {
+        damaged = true;
+        return {};
+    }
     const TaggedValue value = reader.tagged();
-    return reader.position() <= TimetableFile::RecordLength ? value.text() : QString();
+    if (reader.position() <= TimetableFile::RecordLength) return value.text();
+    damaged = true;
+    return {};
 }
 }  // namespace
 
@@ -45,16 +70,19 @@ RecordStatus TimetableFile::Save(const TimetableContents& contents) const {
     return written != RecordStatus::Ok ? written : first;
 }
 
-TimetableContents TimetableFile::Load() const {
+TimetableContents TimetableFile::Load(bool* damaged) const {
     TimetableContents contents;
+    bool bad = KindOfPath(file_.path()) == PathKind::Other;
     for (int c = 0; c < CellCount; ++c) {
         auto pair = file_.read({ClassRecord(c), SubjectRecord(c)});
-        contents.Cells[c] = {TextOf(pair[0]), TextOf(pair[1])};
+        QString classText = TextOf(pair[0], bad);
+        contents.Cells[c] = {classText, TextOf(pair[1], bad)};
     }
     for (int k = 1; k <= PaletteSlotCount; ++k) {
         auto pair = file_.read({ClassSlotRecord(k), SubjectSlotRecord(k)});
-        contents.ClassPalette[k - 1] = TextOf(pair[0]);
-        contents.SubjectPalette[k - 1] = TextOf(pair[1]);
+        contents.ClassPalette[k - 1] = TextOf(pair[0], bad);
+        contents.SubjectPalette[k - 1] = TextOf(pair[1], bad);
     }
+    if (damaged != nullptr) *damaged = bad;
     return contents;
 }

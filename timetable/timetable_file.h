@@ -23,8 +23,9 @@ public:
     RecordStatus Save(const TimetableContents& contents) const;
     // Reads the same pairs in the same order. A record that cannot be read, or lies beyond the end,
     // gives the empty text, as does a value that runs past its record; a value of another kind gives its
-    // text.
-    TimetableContents Load() const;
+    // text. `damaged` tells whether anything could not be read so: a value past its record, a tag that
+    // does not exist, or something that is not a file (a pipe, a device) in the file's place.
+    TimetableContents Load(bool* damaged = nullptr) const;
 
 private:
     RecordFile file_;

@@ -168,7 +168,11 @@ TEST_P(UnusableDayStructureFile, GivesTheFirstRunAtStartAndKeepsTheStructureInMe
     EXPECT_EQ(module().DaySettings.LessonsPerDay, 4);
     EXPECT_EQ(again.Label1.Caption(), "4");
     EXPECT_FALSE(again.Label15[4].isVisibleTo(&again));
-    EXPECT_TRUE(fakes.messages.shown.empty());
+    // The damaged file was kept aside before the first save over it, and the user told once.
+    EXPECT_EQ(ReadProgramFile("rr.bzd.damaged"), bad);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown[0].prompt.startsWith(QString::fromUtf8("Файл rr.bzd повреждён")));
+    EXPECT_TRUE(fakes.messages.shown[0].prompt.contains("rr.bzd.damaged"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
