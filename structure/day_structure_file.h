@@ -30,9 +30,10 @@ struct DayStructureRead {
 // then record 9. Records beyond the end of the file read Empty and 0.
 DayStructureRead ReadDayStructureFile(const RecordFile& file);
 
-// Whether the structure, once its bell times are computed as the load computes them, still fits the
-// records of rr.bzd: a file may hold short values that the computation turns into longer ones, and a
-// structure that can never be saved must not be taken.
+// Whether the structure can always be saved in the records of rr.bzd, however its bell times come out
+// when computed and whatever the sliders make of its values: a file may hold short values that the
+// computation turns into longer ones, and a structure that could not be saved must not be taken. Every
+// structure the program writes fits (its longest record is 410 bytes).
 bool FitsDayStructureFile(const DaySettingsRecord& day, const BellScheduleRecord& bells);
 
 // Writes the schedule as records 1 to 8 and the settings as record 9, in one access.
