@@ -1,6 +1,4 @@
 // The calendar window's load, its file and the shared calendar it publishes.
-#include <QFileInfo>
-
 #include "calendar/calendar_file.h"
 #include "calendar/calendar_texts.h"
 #include "calendar/form9.h"
@@ -15,7 +13,7 @@ void Form9::Form_Load() {
     // The existence test looks in the current directory, the read in the program folder. Only a file
     // counts: a folder of that name holds no calendar, and the default is tried.
     const auto exists = [this](const QString& name) {
-        return QFileInfo(program_.services().folders.CurrentFile(name)).isFile();
+        return IsRegularFile(program_.services().folders.CurrentFile(name));
     };
     // Something else of that name (a pipe, a device) holds no calendar either, and is damaged.
     const platform::Folders& folders = program_.services().folders;
@@ -57,12 +55,11 @@ bool Form9::LoadCalendarLines(const QString& fileName) {
         if (KindOfPath(path) == PathKind::Other) ReportDamagedFile(program_, path, std::nullopt);
         return false;
     }
-    const QStringList read = KeptCalendarLines(*bytes);
-    if (ParseCalendarLines(read, program_.services().regional).damaged)
+    const QStringList kept = KeptCalendarLines(*bytes);
+    if (ParseCalendarLines(kept, program_.services().regional).damaged)
         ReportDamagedFile(program_, path, bytes);
-    const std::optional<QStringList> kept = read;
     List2.Clear();
-    for (const QString& line : *kept) List2.AddItem(line);
+    for (const QString& line : kept) List2.AddItem(line);
     return true;
 }
 
