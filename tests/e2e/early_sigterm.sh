@@ -17,7 +17,9 @@ fail=0
 # The order of the first system calls: the handler of SIGTERM comes before the lock of the single
 # instance and before Qt loads its platform.
 if command -v strace >/dev/null; then
-    (cd "$folder" && exec strace -qq -e trace=rt_sigaction,openat -o "$work/trace" "${run[@]}" ./qm) \
+    # The leak checker of a sanitizer build cannot run under a tracer.
+    (cd "$folder" && exec strace -qq -e trace=rt_sigaction,openat -o "$work/trace" "${run[@]}" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ./qm) \
         2>"$work/stderr" &
     tracer=$!
     for _ in $(seq 1 400); do
