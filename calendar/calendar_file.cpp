@@ -1,9 +1,9 @@
 #include "calendar/calendar_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <algorithm>
 
 #include "model/ansi_text.h"
+#include "model/safe_file.h"
 #include "model/text_lines.h"
 #include "platform/services.h"
 
@@ -65,19 +65,23 @@ QStringList KeptCalendarLines(const QByteArray& bytes) {
 
 std::optional<QDate> ParseCalendarDate(const QString& text) {
     const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
-    if (!date.isValid()) return std::nullopt;
+    if (!date.isValid() || date < kFirstCalendarDay || date > kLastCalendarDay) return std::nullopt;
     return date;
 }
 
 ShownCalendar ParseCalendarLines(const QStringList& kept, const platform::Regional& regional) {
     ShownCalendar shown;
     for (int i = 0; i < 8 && i < kept.size(); ++i) shown.pickers[i] = ParseCalendarDate(kept[i]);
+    shown.damaged = std::any_of(shown.pickers.begin(), shown.pickers.end(), [](const auto& d) { return !d; });
     for (qsizetype i = 8; i < kept.size(); ++i) {
         const QString& line = kept[i];
         if (line.isEmpty()) continue;
         // A line whose date cannot be read goes whole, so that the later dates keep their names.
         const std::optional<QDate> date = ParseCalendarDate(line.left(10));
-        if (!date) continue;
+        if (!date) {
+            shown.damaged = true;
+            continue;
+        }
         shown.holidayDates.append(regional.ShortDate(*date));
         shown.names += line.mid(13, kHolidayNameLength) + kCrLf;
     }
@@ -85,20 +89,13 @@ ShownCalendar ParseCalendarLines(const QStringList& kept, const platform::Region
 }
 
 std::optional<QStringList> ReadCalendarLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return KeptCalendarLines(file.readAll());
+    const std::optional<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes) return std::nullopt;
+    return KeptCalendarLines(*bytes);
 }
 
 bool WriteCalendarText(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = ToAnsi(text);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileSafely(path, ToAnsi(text));
 }
 
 bool WriteCalendarFile(const platform::Folders& folders, const QString& text) {

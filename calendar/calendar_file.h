@@ -34,7 +34,12 @@ QString ComposeCalendarText(const CalendarContent& content, const platform::Regi
 // The kept lines of a file's bytes: every line that does not start with a space, empty ones included.
 QStringList KeptCalendarLines(const QByteArray& bytes);
 
-// A date in the short date form, dd.mm.yyyy (one-digit day and month are taken too).
+// The days a calendar date can be: those of the calendar window's date pickers.
+inline const QDate kFirstCalendarDay(1601, 1, 1);
+inline const QDate kLastCalendarDay(9999, 12, 31);
+
+// A date in the short date form, dd.mm.yyyy (one-digit day and month are taken too). A day that the
+// calendar cannot hold (before 1601, a year 0 or below) is no date, like one that does not exist.
 std::optional<QDate> ParseCalendarDate(const QString& text);
 
 // What the kept lines put into the window: a value for each of the eight pickers (none keeps the picker
@@ -43,6 +48,9 @@ struct ShownCalendar {
     std::array<std::optional<QDate>, 8> pickers;
     QStringList holidayDates;
     QString names;
+    // Something of the file could not be taken: one of the eight dates is missing or no date, or a
+    // holiday line does not begin with a date. What it stood for keeps its default.
+    bool damaged = false;
 };
 ShownCalendar ParseCalendarLines(const QStringList& kept, const platform::Regional& regional);
 

@@ -55,6 +55,7 @@ public:
 
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_Save() override;
 
     // The calendar file: reading it into List2, showing the kept lines, publishing and saving.
     bool LoadCalendarLines(const QString& fileName);

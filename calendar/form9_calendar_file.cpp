@@ -1,11 +1,10 @@
 // The calendar window's load, its file and the shared calendar it publishes.
-#include <QFileInfo>
-
 #include "calendar/calendar_file.h"
 #include "calendar/calendar_texts.h"
 #include "calendar/form9.h"
 #include "model/module1.h"
 #include "model/program.h"
+#include "model/safe_file.h"
 #include "model/save_failure.h"
 
 void Form9::Form_Load() {
@@ -14,8 +13,12 @@ void Form9::Form_Load() {
     // The existence test looks in the current directory, the read in the program folder. Only a file
     // counts: a folder of that name holds no calendar, and the default is tried.
     const auto exists = [this](const QString& name) {
-        return QFileInfo(program_.services().folders.CurrentFile(name)).isFile();
+        return IsRegularFile(program_.services().folders.CurrentFile(name));
     };
+    // Something else of that name (a pipe, a device) holds no calendar either, and is damaged.
+    const platform::Folders& folders = program_.services().folders;
+    if (KindOfPath(folders.CurrentFile(kWorkingCalendarFile)) == PathKind::Other)
+        ReportDamagedFile(program_, folders.CurrentFile(kWorkingCalendarFile), std::nullopt);
     bool read = false;
     if (exists(kWorkingCalendarFile)) {
         read = LoadCalendarLines(kWorkingCalendarFile);
@@ -30,6 +33,10 @@ void Form9::Form_Unload() {
     SaveCalendar();
 }
 
+void Form9::Form_Save() {
+    SaveCalendar();
+}
+
 void Form9::ApplyCalendarLanguage() {
     const std::array<TextPair, 12> pairs = CalendarCaptionPairs();
     const std::array<platform::Label*, 12> captions{&Label1,     &Label2,     &Label3,     &Label4,
@@ -41,11 +48,18 @@ void Form9::ApplyCalendarLanguage() {
 }
 
 bool Form9::LoadCalendarLines(const QString& fileName) {
-    const std::optional<QStringList> kept =
-        ReadCalendarLines(program_.services().folders.ProgramFile(fileName));
-    if (!kept) return false;
+    // Only a regular file is read (a pipe would never give its end); anything else there is damaged.
+    const QString path = program_.services().folders.ProgramFile(fileName);
+    const std::optional<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes) {
+        if (KindOfPath(path) == PathKind::Other) ReportDamagedFile(program_, path, std::nullopt);
+        return false;
+    }
+    const QStringList kept = KeptCalendarLines(*bytes);
+    if (ParseCalendarLines(kept, program_.services().regional).damaged)
+        ReportDamagedFile(program_, path, bytes);
     List2.Clear();
-    for (const QString& line : *kept) List2.AddItem(line);
+    for (const QString& line : kept) List2.AddItem(line);
     return true;
 }
 

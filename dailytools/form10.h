@@ -59,6 +59,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    void Form_Save() override;
 
     // The user's actions.
     void Combo1_Click();

@@ -124,6 +124,10 @@ void Form10::Image5_Click() {
 }
 
 void Form10::Form_Unload() {
+    Form_Save();
+}
+
+void Form10::Form_Save() {
     const QString text = Text1.Text();
     if (text.isEmpty()) return;
     const QString name = state_.CurrentPlanName;

@@ -127,6 +127,10 @@ void Form2::Form_Unload() {
     SaveAppearance();
 }
 
+void Form2::Form_Save() {
+    SaveAppearance();
+}
+
 void Form2::ShowPalette(bool spectrum) {
     picPalette.SetPicture(spectrum ? Picture1.Picture() : Picture2.Picture());
     Label3.SetBorderStyle(spectrum ? 0 : 1);

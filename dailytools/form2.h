@@ -36,6 +36,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    void Form_Save() override;
 
 private:
     void PlaceControls();

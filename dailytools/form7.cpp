@@ -50,6 +50,10 @@ void Form7::Form_Load() {
 }
 
 void Form7::Form_Unload() {
+    Form_Save();
+}
+
+void Form7::Form_Save() {
     if (Text1.Text() != PickedDateText()) SaveNote();
 }
 

@@ -26,6 +26,7 @@ public:
 
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_Save() override;
 
 private:
     void DTPicker1_Change();

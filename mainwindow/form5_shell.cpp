@@ -11,6 +11,7 @@
 #include "model/program.h"
 #include "model/save_failure.h"
 #include "model/settings_file.h"
+#include "reports/form3.h"
 #include "structure/form4.h"
 #include "timetable/form1.h"
 
@@ -71,7 +72,7 @@ void Form5::WireShell() {
 void Form5::Label15_Click(int index) {
     switch (index) {
         case 1:
-            // The report window (Form3) opens here once it exists.
+            OpenDockedWindow(program_.form<Form3>());
             return;
         case 2:
             OpenDockedWindow(program_.form<Form4>());

@@ -1,14 +1,20 @@
 #include "model/module1.h"
 
 #include "model/program.h"
+#include "model/safe_file.h"
+#include "model/save_failure.h"
 #include "model/settings_file.h"
 #include "model/text_lines.h"
 #include "platform/text_box.h"
 
 void LoadLanguageFlag(Program& program) {
     Module1& m = program.module();
-    m.LanguageFlag =
-        std::int16_t(1 - ReadStoredLanguage(program.services().folders.ProgramFile("cl.bzd")).value);
+    const QString path = program.services().folders.ProgramFile("cl.bzd");
+    std::int16_t stored = ReadStoredLanguage(path).value;
+    if (SettingsFileDamaged(path)) ReportDamagedFile(program, path, ReadRegularFile(path));
+    // A language that was never written names no language: the default, Russian, as when none is stored.
+    if (stored != 0 && stored != 1) stored = 0;
+    m.LanguageFlag = std::int16_t(1 - stored);
 }
 
 std::int16_t SetWindowOpacity(Program& program, QWidget& window, int alpha) {

@@ -2,10 +2,22 @@
 
 #include <QCoreApplication>
 
-Program::Program(platform::Services services) : services_(services) {
+namespace {
+platform::Services WithMessages(const platform::Services& services, platform::MessageBoxes& messages) {
+    return platform::Services{services.clock,      services.regional, messages,
+                              services.sound,      services.screen,   services.instance,
+                              services.automation, services.folders,  services.windows};
+}
+}  // namespace
+
+Program::Program(platform::Services services)
+    : messages_(services.messages), services_(WithMessages(services, messages_)) {
     collector_.setSingleShot(true);
     collector_.setInterval(0);
     QObject::connect(&collector_, &QTimer::timeout, [this] { CollectUnloaded(); });
+    reporter_.setSingleShot(true);
+    reporter_.setInterval(0);
+    QObject::connect(&reporter_, &QTimer::timeout, [this] { TellPendingReports(*this); });
 }
 
 Program::~Program() {
@@ -47,6 +59,8 @@ void Program::Unload(platform::Form& window) {
     };
     if (find() == forms_.end() || unloading_.count(&window)) return;
     unloading_.insert(&window);
+    // What fails to save while it unloads (and while the windows it unloads do) is told at the end.
+    SaveBatch batch(*this);
     window.Form_Unload();
     // Unload may have loaded or unloaded other windows: look the window up again.
     const auto it = find();
@@ -68,6 +82,22 @@ void Program::CollectUnloaded() {
 }
 
 void Program::Quit() {
+    // Every window has saved by now: the failures of the whole exit are told together, before the event
+    // loop is told to end (a box shown after that would close at once).
+    if (!quitRequested_) TellPendingReports(*this, true);
     quitRequested_ = true;
+    SetQuiet(true);
     if (OnQuit) OnQuit();
+}
+
+void Program::RunLater(std::function<void()> call) {
+    QTimer::singleShot(0, &later_, std::move(call));
+}
+
+void Program::TellReportsLater() {
+    if (quitRequested_) {
+        TellPendingReports(*this, true);
+        return;
+    }
+    reporter_.start();
 }

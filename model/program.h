@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/module1.h"
+#include "model/quiet_message_boxes.h"
+#include "model/save_failure.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -58,6 +60,13 @@ public:
     }
     void Unload(platform::Form& window);
     void Show(platform::Form& window);
+    // Saves what the window saves when it unloads, and leaves it loaded (a session manager's save
+    // request); a window that is not loaded, or is unloading, is left alone.
+    template <class F>
+    void save() {
+        F* window = loaded<F>();
+        if (window && !unloading_.count(window)) static_cast<platform::Form*>(window)->Form_Save();
+    }
 
     // The window-level variables of a window, kept across its unloads and loads.
     template <class S>
@@ -69,22 +78,39 @@ public:
 
     // Destroys the windows unloaded so far; runs by itself once the running handler has returned.
     void CollectUnloaded();
-    // Ends the run of the event loop (the main window's exit).
+    // Ends the run of the event loop (the main window's exit). Whatever is still to be told about the
+    // files is told first; from then on the program is quiet.
     void Quit();
     std::function<void()> OnQuit;
     bool QuitRequested() const { return quitRequested_; }
+
+    // Save failures and damaged files still to be told (ReportSaveFailure, ReportDamagedFile).
+    PendingReports& reports() { return reports_; }
+    // Tells them once the running handler has returned.
+    void TellReportsLater();
+    // Runs the call once the running handler has returned (and never after the program has gone).
+    void RunLater(std::function<void()> call);
+    // No modal box from now on: the program is being ended by a signal or by the end of the session,
+    // or a session manager's save request runs. Boxes go to standard error.
+    void SetQuiet(bool quiet) { messages_.quiet = quiet; }
+    bool Quiet() const { return messages_.quiet; }
 
 private:
     void Attach(std::type_index key, std::unique_ptr<platform::Form> window);
     void Activated(platform::Form& window);
 
+    // Declared before the services, which show their boxes through it.
+    QuietMessageBoxes messages_;
     platform::Services services_;
     Module1 module_;
+    PendingReports reports_;
     std::map<std::type_index, std::unique_ptr<platform::Form>> forms_;
     std::vector<std::unique_ptr<platform::Form>> unloaded_;
     std::set<const platform::Form*> unloading_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
     const platform::Form* active_ = nullptr;
     QTimer collector_;
+    QTimer reporter_;
+    QObject later_;
     bool quitRequested_ = false;
 };

@@ -1,9 +1,10 @@
 #include "model/record_file.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "model/little_endian.h"
+#include "model/safe_file.h"
 
 namespace {
 
@@ -11,22 +12,16 @@ qint64 Offset(int record, int length) {
     return static_cast<qint64>(record - 1) * length;
 }
 
-// A missing file is created empty, as a first run expects; an existing one is only read.
-RecordStatus OpenForReading(QFile& file) {
-    if (!file.exists()) return file.open(QIODevice::ReadWrite) ? RecordStatus::Ok : RecordStatus::CannotOpen;
-    return file.open(QIODevice::ReadOnly) ? RecordStatus::Ok : RecordStatus::CannotOpen;
-}
-
 // The record's bytes; what lies beyond the end of the file reads as zero.
-QByteArray ReadAt(QFile& file, qint64 offset, int length, RecordStatus& status) {
+QByteArray ReadAt(const RegularFileReader& file, qint64 offset, int length, RecordStatus& status) {
     QByteArray bytes(length, '\0');
-    const qint64 size = file.size();
-    if (offset >= size) return bytes;
-    const qint64 wanted = std::min<qint64>(length, size - offset);
-    if (!file.seek(offset) || file.read(bytes.data(), wanted) < 0) {
+    if (offset >= file.size()) return bytes;
+    const std::optional<QByteArray> read = file.readAt(offset, length);
+    if (!read) {
         status = RecordStatus::CannotRead;
-        bytes.fill('\0');
+        return bytes;
     }
+    bytes.replace(0, read->size(), *read);
     return bytes;
 }
 
@@ -78,15 +73,19 @@ std::vector<RecordReader> RecordFile::read(std::span<const int> records) const {
     if (bad || length_ < 1)
         return std::vector<RecordReader>(records.size(), RecordReader({}, RecordStatus::BadRecord));
 
-    QFile file(path_);
-    RecordStatus status = OpenForReading(file);
+    // Only a regular file is opened, and never in a way that waits on a pipe. A missing file is created
+    // empty, as a first run expects; an existing one is only read.
+    const RegularFileReader file(path_);
+    RecordStatus status = RecordStatus::Ok;
+    if (!file.isOpen())
+        status = file.missing() && WriteFileSafely(path_, {}) ? RecordStatus::Ok : RecordStatus::CannotOpen;
     std::vector<QByteArray> contents;
     contents.reserve(records.size());
     for (const int record : records) {
-        contents.push_back(status == RecordStatus::Ok ? ReadAt(file, Offset(record, length_), length_, status)
-                                                      : QByteArray(length_, '\0'));
+        contents.push_back(status == RecordStatus::Ok && file.isOpen()
+                               ? ReadAt(file, Offset(record, length_), length_, status)
+                               : QByteArray(length_, '\0'));
     }
-    file.close();
 
     // A failure anywhere in the access makes every value of it zero: the caller sees one outcome.
     std::vector<RecordReader> readers;
@@ -124,19 +123,32 @@ RecordStatus RecordFile::write(std::span<const RecordWrite> records) const {
         if (write.fields.bytes().size() > length_) return RecordStatus::TooLong;
     }
 
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadWrite)) return RecordStatus::CannotOpen;
+    // The records are put into the bytes of the whole file in memory, and the finished file goes through
+    // the one safe writer: whatever fails, the old file stays as it was.
+    QByteArray bytes;
+    switch (KindOfPath(path_)) {
+        case PathKind::Folder:
+        case PathKind::Other:
+            return RecordStatus::CannotOpen;
+        case PathKind::Missing:
+            if (!QFileInfo(QFileInfo(path_).absolutePath()).isDir()) return RecordStatus::CannotOpen;
+            break;
+        case PathKind::RegularFile: {
+            std::optional<QByteArray> old = ReadRegularFile(path_);
+            if (!old) return RecordStatus::CannotOpen;
+            bytes = std::move(*old);
+            break;
+        }
+    }
     for (const RecordWrite& write : records) {
         const qint64 offset = Offset(write.record, length_);
         // Growing the file first leaves any gap before the record as zero bytes.
-        if (offset > file.size() && !file.resize(offset)) return RecordStatus::CannotWrite;
-        QByteArray bytes = write.fields.bytes();
-        bytes.append(length_ - bytes.size(), '\0');
-        if (!file.seek(offset) || file.write(bytes) != bytes.size()) return RecordStatus::CannotWrite;
+        if (bytes.size() < offset + length_) bytes.resize(offset + length_, '\0');
+        QByteArray record = write.fields.bytes();
+        record.append(length_ - record.size(), '\0');
+        bytes.replace(offset, length_, record);
     }
-    if (!file.flush()) return RecordStatus::CannotWrite;
-    file.close();
-    return RecordStatus::Ok;
+    return WriteFileSafely(path_, bytes) ? RecordStatus::Ok : RecordStatus::CannotWrite;
 }
 
 RecordStatus RecordFile::writeInt16(int record, std::int16_t value) const {

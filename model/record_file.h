@@ -69,7 +69,10 @@ struct RecordWrite {
 
 // A file of fixed-length records numbered from 1, record n beginning at byte (n - 1) * length.
 // Every call is one access: it opens the file (creating it empty when it is missing), reads or
-// writes, and closes it again, so no file stays open between calls. A record beyond the end of
+// writes, and closes it again, so no file stays open between calls. Only a regular file is read, and
+// never in a way that waits (a FIFO in the file's place reads as one that cannot be opened). A write
+// puts its records into the bytes of the whole file and replaces the file through WriteFileSafely, so
+// a failure at any point leaves the old file as it was. A record beyond the end of
 // the file, or a gap that was never written, reads as zero bytes. Nothing here throws.
 class RecordFile {
 public:

@@ -1,5 +1,7 @@
 #include "model/settings_file.h"
 
+#include "model/safe_file.h"
+
 RecordResult<Appearance> ReadAppearance(const QString& settingsPath) {
     const RecordFile file(settingsPath, SettingsRecordLength);
     auto records = file.read({ThemeColourRecord, OpacityRecord, BackgroundHiddenRecord});
@@ -26,4 +28,15 @@ RecordResult<std::int16_t> ReadStoredLanguage(const QString& settingsPath) {
 
 RecordStatus WriteStoredLanguage(const QString& settingsPath, std::int16_t value) {
     return RecordFile(settingsPath, SettingsRecordLength).writeInt16(StoredLanguageRecord, value);
+}
+
+bool SettingsFileDamaged(const QString& settingsPath) {
+    if (KindOfPath(settingsPath) == PathKind::Other) return true;
+    if (!IsRegularFile(settingsPath)) return false;
+    const RecordFile file(settingsPath, SettingsRecordLength);
+    auto records = file.read({OpacityRecord, StoredLanguageRecord});
+    if (!records[0].ok()) return false;
+    const std::int16_t opacity = records[0].int16();
+    const std::int16_t language = records[1].int16();
+    return opacity < 0 || opacity > 255 || (language != 0 && language != 1);
 }

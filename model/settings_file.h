@@ -30,3 +30,8 @@ RecordStatus WriteAppearance(const QString& settingsPath, const Appearance& valu
 RecordResult<std::int16_t> ReadStoredLanguage(const QString& settingsPath);
 // Record 3 alone.
 RecordStatus WriteStoredLanguage(const QString& settingsPath, std::int16_t value);
+
+// Whether cl.bzd holds what no version of the program writes: a language other than 0 and 1, an
+// opacity outside 0 to 255, or something that is not a file (a pipe, a device) in the file's place.
+// A missing file or record is no damage: it reads 0.
+bool SettingsFileDamaged(const QString& settingsPath);

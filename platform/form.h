@@ -52,6 +52,9 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}
+    // Saves what Unload saves, and nothing else, leaving the window loaded: a session manager asks for
+    // it before it may end the program. A window that saves nothing has nothing to do.
+    virtual void Form_Save() {}
 
     // Set by the program: the window system's close request unloads the window, and its activation
     // among the program's windows runs Activate.

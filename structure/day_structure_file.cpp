@@ -1,5 +1,8 @@
 #include "structure/day_structure_file.h"
 
+#include "model/safe_file.h"
+
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -56,15 +59,37 @@ DaySettingsRecord DecodeDaySettings(RecordReader& record) {
 
 DayStructureRead ReadDayStructureFile(const RecordFile& file) {
     DayStructureRead result;
+    const auto past = [&](const RecordReader& reader) {
+        if (!reader.ok()) result.status = reader.status();
+        if (reader.position() > file.recordLength()) result.damaged = true;
+    };
     for (int record = 1; record <= MaxLessonsPerDay; ++record) {
         RecordReader reader = file.read(record);
         result.bells = DecodeBellSchedule(reader);
-        if (!reader.ok()) result.status = reader.status();
+        past(reader);
     }
     RecordReader reader = file.read(MaxLessonsPerDay + 1);
     result.settings = DecodeDaySettings(reader);
-    if (!reader.ok()) result.status = reader.status();
+    past(reader);
+    if (KindOfPath(file.path()) == PathKind::Other) result.damaged = true;
     return result;
+}
+
+bool FitsDayStructureFile(const DaySettingsRecord& day, const BellScheduleRecord& bells) {
+    // The longest each value can become while the window runs: every lesson time is computed anew and
+    // may come out as a double (10 bytes), and a slider or the part bar may turn a break, a part or a
+    // setting into a number of at most 10 bytes; a longer text read from the file stays as it is.
+    static constexpr qsizetype kLongestNumber = 10;
+    const auto longest = [](const TaggedValue& value) {
+        return std::max(value.encode().size(), kLongestNumber);
+    };
+    qsizetype schedule = 4 * TaggedValue().encode().size() + 4 * MaxLessonsPerDay * kLongestNumber;
+    schedule += bells.BreakAfter[0].encode().size() + bells.PartMinutes[0].encode().size();
+    for (int i = 1; i <= MaxLessonsPerDay; ++i) schedule += longest(bells.BreakAfter[i]);
+    for (int i = 1; i <= 3; ++i) schedule += longest(bells.PartMinutes[i]);
+    const qsizetype settings =
+        longest(day.StartHour) + longest(day.StartMinute) + longest(day.LessonLength) + 2;
+    return schedule <= DayStructureRecordLength && settings <= DayStructureRecordLength;
 }
 
 RecordStatus WriteDayStructureFile(const RecordFile& file, const BellScheduleRecord& bells,

@@ -67,6 +67,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    void Form_Save() override;
 
     // Reads rr.bzd (or applies the first-run defaults), shows the values, computes the bell times and
     // sets the part bar.

@@ -1,4 +1,5 @@
 #include "model/program.h"
+#include "model/safe_file.h"
 #include "model/save_failure.h"
 #include "structure/bell_times.h"
 #include "structure/day_structure.h"
@@ -17,11 +18,18 @@ void Form4::LoadDayStructure() {
     // A file that cannot be read, or holds values the structure cannot be built from, gives nothing:
     // the structure in memory stays (after a failed save it is newer than the file anyway), and on a
     // first start that is the first run's.
+    // A file that is there but cannot be used is damaged: it is kept aside and the user is told.
     if (!state_.UnsavedStructure) {
-        const DayStructureRead read = ReadDayStructureFile(DayStructureFile(program_));
-        if (read.status == RecordStatus::Ok && HoldsUsableStructure(read.settings, read.bells)) {
+        const RecordFile file = DayStructureFile(program_);
+        const DayStructureRead read = ReadDayStructureFile(file);
+        const bool usable = read.status == RecordStatus::Ok && !read.damaged &&
+                            HoldsUsableStructure(read.settings, read.bells) &&
+                            (IsFirstRun(read.settings) || FitsDayStructureFile(read.settings, read.bells));
+        if (usable) {
             m.BellSchedule = read.bells;
             m.DaySettings = read.settings;
+        } else if (read.damaged || read.status == RecordStatus::Ok) {
+            ReportDamagedFile(program_, file.path(), ReadRegularFile(file.path()));
         }
     }
     DaySettingsRecord& day = m.DaySettings;

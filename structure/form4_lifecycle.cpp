@@ -14,6 +14,10 @@ void Form4::Form_Load() {
     ShowLessonsPerDay();
 }
 
+void Form4::Form_Save() {
+    SaveDayStructure();
+}
+
 void Form4::Form_Unload() {
     SaveDayStructure();
     // The main window decides itself what a restart means on a day without lessons.

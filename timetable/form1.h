@@ -59,6 +59,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    void Form_Save() override;
 
     // Listed from the bottom of the stack to the top.
     platform::ControlArray<platform::Image> Image2{"Image2", {0, 1, 3}};

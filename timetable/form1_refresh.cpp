@@ -2,6 +2,7 @@
 #include "mainwindow/form5.h"
 #include "mainwindow/main_window_theme.h"
 #include "model/program.h"
+#include "model/safe_file.h"
 #include "model/save_failure.h"
 #include "timetable/form1.h"
 #include "timetable/grid_layout.h"
@@ -43,6 +44,10 @@ void Form1::Form_Activate() {
 }
 
 void Form1::Form_Unload() {
+    SaveTimetable();
+}
+
+void Form1::Form_Save() {
     SaveTimetable();
 }
 
@@ -112,8 +117,10 @@ void Form1::SaveTimetable() {
 }
 
 void Form1::LoadTimetable() {
-    const TimetableFile file(program_.services().folders.ProgramFile(kTimetableFileName));
-    const TimetableContents contents = file.Load();
+    const QString path = program_.services().folders.ProgramFile(kTimetableFileName);
+    bool damaged = false;
+    const TimetableContents contents = TimetableFile(path).Load(&damaged);
+    if (damaged) ReportDamagedFile(program_, path, ReadRegularFile(path));
     for (int c = 0; c < CellCount; ++c) {
         Label3[c].SetCaption(contents.Cells[c].ClassText);
         Label4[c].SetCaption(contents.Cells[c].SubjectText);

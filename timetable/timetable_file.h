@@ -19,13 +19,16 @@ public:
 
     explicit TimetableFile(QString path) : file_(std::move(path), RecordLength) {}
 
-    // Writes all 100 records, one access per pair (a cell's two texts, then a slot of each palette).
-    // A pair that fails does not stop the others; the result is the first failure, or Ok.
+    // Writes all 100 records, pair after pair (a cell's two texts, then a slot of each palette), into
+    // one new file that replaces the old one whole. A pair that does not fit its records keeps its old
+    // bytes and does not stop the others; the result is the first failure, or Ok.
     RecordStatus Save(const TimetableContents& contents) const;
     // Reads the same pairs in the same order. A record that cannot be read, or lies beyond the end,
     // gives the empty text, as does a value that runs past its record; a value of another kind gives its
-    // text, cut to TextLength characters.
-    TimetableContents Load() const;
+    // text, cut to TextLength characters. `damaged` tells whether anything could not be read so: a value past
+    // its record, a tag that does not exist, or something that is not a file (a pipe, a device) in the file's
+    // place.
+    TimetableContents Load(bool* damaged = nullptr) const;
 
 private:
     RecordFile file_;

@@ -86,7 +86,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, CalendarDates,
                                            DateCase{"no_such_day", "31.02.2025", QDate()},
                                            DateCase{"words", "holidays", QDate()},
                                            DateCase{"empty", "", QDate()},
-                                           DateCase{"iso", "2025-09-01", QDate()}),
+                                           DateCase{"iso", "2025-09-01", QDate()},
+                                           // Only the days the calendar can hold.
+                                           DateCase{"year_one", "01.01.0001", QDate()},
+                                           DateCase{"before_the_first_day", "31.12.1600", QDate()},
+                                           DateCase{"first_day", "01.01.1601", QDate(1601, 1, 1)},
+                                           DateCase{"last_day", "31.12.9999", QDate(9999, 12, 31)},
+                                           DateCase{"year_zero", "01.01.0000", QDate()},
+                                           DateCase{"negative_year", "01.01.-001", QDate()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 QStringList Lines(std::initializer_list<const char*> lines) {

@@ -169,7 +169,11 @@ TEST_P(UnusableDayStructureFile, GivesTheFirstRunAtStartAndKeepsTheStructureInMe
     EXPECT_EQ(module().DaySettings.LessonsPerDay, 4);
     EXPECT_EQ(again.Label1.Caption(), "4");
     EXPECT_FALSE(again.Label15[4].isVisibleTo(&again));
-    EXPECT_TRUE(fakes.messages.shown.empty());
+    // The damaged file was kept aside before the first save over it, and the user told once.
+    EXPECT_EQ(ReadProgramFile("rr.bzd.damaged"), bad);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown[0].prompt.startsWith(QString::fromUtf8("Файл rr.bzd повреждён")));
+    EXPECT_TRUE(fakes.messages.shown[0].prompt.contains("rr.bzd.damaged"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,6 +269,25 @@ TEST_F(DayStructureFile, AFileThatCannotBeOpenedNeverEndsTheProgramAndAFailedSav
     EXPECT_EQ(ReadProgramFile("rr.bzd").size(), 9 * 450);
     const DayStructureRead saved = ReadDayStructureFile(RecordFile(ProgramFile("rr.bzd"), 450));
     EXPECT_TRUE(HoldsUsableStructure(saved.settings, saved.bells));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DayStructureFit,
+     TheFirstRunAndTheLongestValuesTheWindowGivesFitButLongTextsThatWouldOutgrowARecordDoNot) {
+    DaySettingsRecord day;
+    BellScheduleRecord bells;
+    ApplyFirstRunDefaults(day, bells);
+    EXPECT_TRUE(FitsDayStructureFile(day, bells));
+    // Every break and part a double: the longest numbers there are.
+    for (int i = 1; i <= 8; ++i) bells.BreakAfter[i] = TaggedValue::Double(40);
+    for (int i = 1; i <= 3; ++i) bells.PartMinutes[i] = TaggedValue::Double(15);
+    EXPECT_TRUE(FitsDayStructureFile(day, bells));
+    // Breaks that spell 5 with many zeros: the computed times would not leave them room.
+    for (int i = 1; i <= 7; ++i) bells.BreakAfter[i] = TaggedValue::Text("0000000000000000005");
+    EXPECT_FALSE(FitsDayStructureFile(day, bells));
 }
 
 }  // namespace
