@@ -2,8 +2,8 @@
 """Compares a program folder after a run of qm with the folder as it was before, and says what was lost,
 emptied, truncated or changed.  Usage: check_program_folder.py BEFORE AFTER YYYY-MM-DD [CHANGE...]
 A CHANGE names what the run edited on purpose: "r.bzd:cell0=ABC" (class text of cell 0), "cl.bzd:language=1".
-Every other file must be as it was; rr.bzd may be rewritten with the same structure, and a note of a
-day before the run's date may be purged.  Prints one line per fault and exits 1 when there is any."""
+Every other file must be as it was; rr.bzd may be rewritten with the same structure, a note of a day
+before the run's date may be purged and today's note taken.  Prints one line per fault and exits 1 when there is any."""
 import datetime
 import os
 import struct
@@ -92,8 +92,8 @@ def main():
             old = open(os.path.join(before, rel), 'rb').read()
             path = os.path.join(after, rel)
             if not os.path.lexists(path):
-                if rel.startswith('zamitka/') and note_dates(name) and max(note_dates(name)) < today:
-                    continue  # a passed note, purged at the start
+                if rel.startswith('zamitka/') and note_dates(name) and max(note_dates(name)) <= today:
+                    continue  # a passed note is purged at the start, today's is shown and taken
                 faults.append('LOST %s' % rel)
                 continue
             if not os.path.isfile(path):

@@ -48,7 +48,8 @@ stop_x_server() {
 }
 
 # Starts qm from its folder at a fixed local time ("2026-12-09 10:15:00"), on the X server or
-# offscreen; sets qm_pid. QM_E2E_USER runs it as that user (setpriv). stderr goes to $folder.stderr.
+# offscreen; sets qm_pid. QM_E2E_USER runs it as that user (setpriv). Its standard error goes to
+# $qm_stderr when set (outside a full disk), else to $folder.stderr.
 # The fake time is preloaded into qm alone: a helper before it would make the time's shared memory its
 # own, which another user cannot open.
 start_qm() {  # folder time platform
@@ -65,7 +66,7 @@ start_qm() {  # folder time platform
         cd "$folder" &&
             exec "${runner[@]}" env QT_QPA_PLATFORM="$platform" XDG_RUNTIME_DIR="$runtime" \
                 LD_PRELOAD="$faketime_lib" FAKETIME="@$at" NO_FAKE_STAT=1 \
-                ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" ./qm 2>"$folder.stderr"
+                ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" ./qm 2>"${qm_stderr:-$folder.stderr}"
     ) &
     qm_pid=$!
 }

@@ -58,10 +58,12 @@ for case_name in read_only full_disk; do
                 unset QM_E2E_USER
                 ;;
         esac
-        stderr_file="$work/$case_name$run.stderr"
+        qm_stderr="$work/$case_name$run.stderr"
         start_qm "$folder" "$school_day" xcb
         started=1
         wait_window Qm 20 || { echo "$case_name $run: qm did not start"; started=0; failed=1; }
+        # What the start freed (today's note is taken) is filled again.
+        [ "$case_name" = full_disk ] && { dd if=/dev/zero of="$disk/filler3" bs=1k 2>/dev/null || true; }
         # The moment of the end; every message box shown until then is counted.
         moment=$((RANDOM % 1500))
         boxes=()
@@ -70,11 +72,10 @@ for case_name in read_only full_disk; do
             sleep 0.1
         done
         term_qm 10 || { echo "$case_name $run: qm did not end within 10 s of SIGTERM"; failed=1; }
-        cp "$folder.stderr" "$stderr_file" 2>/dev/null || : >"$stderr_file"
-        told=$((${#boxes[@]} + $(reports_on_stderr "$stderr_file")))
+        told=$((${#boxes[@]} + $(reports_on_stderr "$qm_stderr")))
         if [ "$started" -eq 1 ] && [ "$told" -ne 1 ]; then
             echo "$case_name $run (${moment} ms): told $told times that files cannot be saved" \
-                "(${#boxes[@]} boxes, stderr: $(tr '\n' ' ' <"$stderr_file" | cut -c1-300))"
+                "(${#boxes[@]} boxes, stderr: $(tr '\n' ' ' <"$qm_stderr" | cut -c1-300))"
             failed=1
         fi
         if ! report=$(python3 "$e2e_dir/check_program_folder.py" "$work/pristine" "$folder" "${school_day%% *}"); then
@@ -87,7 +88,7 @@ for case_name in read_only full_disk; do
             umount "$mounted"
             mounted=
         else
-            rm -rf "$folder" "$folder.stderr"
+            rm -rf "$folder"
         fi
     done
 done

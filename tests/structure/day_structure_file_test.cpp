@@ -200,11 +200,15 @@ class DayStructureTooLongToSave : public DayStructureFile,
                                   public ::testing::WithParamInterface<TooLongCase> {};
 
 TEST_P(DayStructureTooLongToSave, IsNotTakenAndTheFirstRunIsSaved) {
-    WriteProgramFile("rr.bzd", FileOf(GetParam().schedule, GetParam().settings));
+    const QByteArray bad = FileOf(GetParam().schedule, GetParam().settings);
+    WriteProgramFile("rr.bzd", bad);
     Form4& form = Load();
     EXPECT_EQ(form.Label16[7].Caption(), "15:35");
     Close();
-    EXPECT_TRUE(fakes.messages.shown.empty());
+    // Told once, as damaged, and kept aside; the save itself succeeds.
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown[0].prompt.startsWith(QString::fromUtf8("Файл rr.bzd повреждён")));
+    EXPECT_EQ(ReadProgramFile("rr.bzd.damaged"), bad);
     EXPECT_EQ(ReadProgramFile("rr.bzd").size(), 9 * 450);
     const DayStructureRead saved = ReadDayStructureFile(RecordFile(ProgramFile("rr.bzd"), 450));
     EXPECT_TRUE(HoldsUsableStructure(saved.settings, saved.bells));
