@@ -2,6 +2,7 @@
 
 #include "mainwindow/form5.h"
 #include "model/program.h"
+#include "platform/office_automation.h"
 #include "platform/real_services.h"
 #include "platform/termination_signals.h"
 
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     platform::DialogMessageBoxes messages;
     platform::WaveSound sound;
     platform::PrimaryScreen screen;
-    platform::NoAutomation automation;
+    platform::OfficeAutomation automation(platform::InstalledOfficeHelper());
     platform::ProcessFolders folders;
     platform::DesktopWindowSystem windows;
     Program program({clock, regional, messages, sound, screen, instance, automation, folders, windows});
