@@ -8,7 +8,8 @@
 // Exit status: 0 every step ran, 1 some steps failed, 2 no office could be reached, 3 no batch.
 //
 // For tests, instead of a batch, one of: --dump (the open documents as JSON), --save-sheet-as-text PATH,
-// --close-documents, --terminate (ends the office on the pipe). These never start an office.
+// --close-documents, --terminate (closes the documents unsaved and ends the office on the pipe). These never
+// start an office.
 
 #include <unistd.h>
 
@@ -72,6 +73,8 @@ int RunTestMode(const Options& options, const css::uno::Reference<css::frame::XD
         CloseDocuments(desktop);
         return kAllRan;
     }
+    // Documents left unsaved would make the office ask before it ends.
+    CloseDocuments(desktop);
     desktop->terminate();
     return kAllRan;
 }
