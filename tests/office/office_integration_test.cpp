@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,22 +86,31 @@ public:
         return "-env:UserInstallation=" + QUrl::fromLocalFile(folder_.filePath(name)).toString();
     }
 
+    // Starts the office with an acceptor on the pipe and waits until it answers there.
     bool StartOffice(const QString& pipe) {
+        if (!Launch({"--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext"})) return false;
         pipe_ = pipe;
-        office_.setProcessEnvironment(Environment());
-        office_.setProgram(QStandardPaths::findExecutable("soffice"));
-        office_.setArguments({"--norestore", "--nologo", "--nodefault", ProfileArgument("profile"),
-                              "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext"});
-        office_.setStandardOutputFile(QProcess::nullDevice());
-        office_.setStandardErrorFile(QProcess::nullDevice());
-        office_.start();
-        if (!office_.waitForStarted(10000)) return false;
         for (int i = 0; i < 240; ++i) {
             if (RunHelper({"--pipe", pipe, "--dump"}).exitCode == 0) return true;
             QThread::msleep(250);
         }
         return false;
     }
+
+    // Starts the office as a user does, without an acceptor, and waits until it holds its profile.
+    bool StartOfficeWithoutAcceptor() {
+        if (!Launch({})) return false;
+        for (int i = 0; i < 240; ++i) {
+            if (QFileInfo::exists(folder_.filePath("profile/.lock"))) return true;
+            QThread::msleep(250);
+        }
+        return false;
+    }
+
+    // Ends the office through the pipe that it was given later.
+    void EndThrough(const QString& pipe) { pipe_ = pipe; }
+
+    bool OfficeEnded(int milliseconds) { return office_.waitForFinished(milliseconds); }
 
     // Ends an office on the pipe and waits until it no longer answers.
     static bool EndOffice(const QString& pipe) {
@@ -135,6 +145,17 @@ public:
     const QString& pipe() const { return pipe_; }
 
 private:
+    bool Launch(const QStringList& arguments) {
+        office_.setProcessEnvironment(Environment());
+        office_.setProgram(QStandardPaths::findExecutable("soffice"));
+        office_.setArguments(
+            QStringList{"--norestore", "--nologo", "--nodefault", ProfileArgument("profile")} + arguments);
+        office_.setStandardOutputFile(QProcess::nullDevice());
+        office_.setStandardErrorFile(QProcess::nullDevice());
+        office_.start();
+        return office_.waitForStarted(10000);
+    }
+
     QTemporaryDir folder_;
     QProcess display_;
     QProcess office_;
@@ -414,6 +435,27 @@ TEST_F(RealOffice, TheHelperStartsAnOfficeWhenNoneListensAndLeavesItRunning) {
     EXPECT_EQ(dump.exitCode, 0);
     EXPECT_TRUE(dump.output.contains("відкрито"));
     EXPECT_TRUE(TestOffice::EndOffice(pipe));
+}
+
+TEST_F(RealOffice, TheHelperReachesTheUsersRunningOfficeThatHadNoAcceptor) {
+    // The user's office runs without an acceptor; the helper's start hands the acceptor to it.
+    TestOffice user;
+    ASSERT_TRUE(user.StartDisplay());
+    ASSERT_TRUE(user.StartOfficeWithoutAcceptor());
+    const QString pipe = QStringLiteral("qm_test_user_%1").arg(QCoreApplication::applicationPid());
+    user.EndThrough(pipe);
+    platform::OfficeHelper helper;
+    helper.program = QString::fromUtf8(kHelper);
+    helper.arguments = {"--pipe", pipe, "--office-arg", user.ProfileArgument("profile")};
+    helper.environment = user.Environment();
+    platform::OfficeAutomation automation(helper);
+    ExportToWordProcessor(automation, "у відкритому");
+    ASSERT_TRUE(automation.WaitUntilIdle(90000));
+    EXPECT_EQ(automation.LastOutcome()->exitCode, 0) << automation.LastOutcome()->output.toStdString();
+    EXPECT_TRUE(RunHelper({"--pipe", pipe, "--dump"}).output.contains("у відкритому"));
+    // The office on the pipe is the user's own: ending it ends the office the test started.
+    EXPECT_TRUE(TestOffice::EndOffice(pipe));
+    EXPECT_TRUE(user.OfficeEnded(20000));
 }
 
 // No office on the machine: the helper finds none and ends at once; nothing hangs.
