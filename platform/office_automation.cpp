@@ -94,6 +94,8 @@ private:
             if (error == QProcess::FailedToStart) Done();
         });
         process->start();
+        // A helper that failed at once has been handed over already.
+        if (process_.get() != process) return;
         process->write(batch);
         process->closeWriteChannel();
         timer_.start(helper_.timeoutMs);

@@ -3,6 +3,7 @@
 // Without qm-office or an office the tests are skipped, unless QM_REQUIRE_OFFICE is set (the project's
 // test script sets it after installing the office).
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QDate>
@@ -125,6 +126,10 @@ public:
     ~TestOffice() {
         if (!pipe_.isEmpty()) EndOffice(pipe_);
         if (office_.state() != QProcess::NotRunning && !office_.waitForFinished(20000)) {
+            // The office that hangs in its shutdown is the launcher's child: end it by its id first.
+            for (const QByteArray& child : ChildrenOf(office_.processId())) {
+                if (const int pid = child.toInt(); pid > 1) ::kill(pid, SIGKILL);
+            }
             office_.kill();
             office_.waitForFinished();
         }
@@ -145,6 +150,12 @@ public:
     const QString& pipe() const { return pipe_; }
 
 private:
+    static QList<QByteArray> ChildrenOf(qint64 pid) {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        return children.open(QIODevice::ReadOnly) ? children.readAll().simplified().split(' ')
+                                                  : QList<QByteArray>();
+    }
+
     bool Launch(const QStringList& arguments) {
         office_.setProcessEnvironment(Environment());
         office_.setProgram(QStandardPaths::findExecutable("soffice"));
