@@ -338,6 +338,49 @@ TEST_F(RealOffice, TheSpreadsheetTemplateHasItsWidthsCellsCommentsAndFormats) {
     EXPECT_EQ(Cell(sheet, 2, 2).value("text"), "");
 }
 
+// A step the office cannot carry out is skipped, with the steps on objects it should have made, and
+// the steps after it still run in order.
+TEST_F(RealOffice, AFailingStepIsSkippedAndTheNextOnesRun) {
+    platform::OfficeAutomation automation(Helper());
+    {
+        const auto word = automation.CreateObject("Word.Basic");
+        word->Call("Insert", {QStringLiteral("before any document")});
+        word->Call("FileNew");
+        word->Call("Insert", {QStringLiteral("в документі")});
+    }
+    ASSERT_TRUE(automation.WaitUntilIdle(60000));
+    EXPECT_EQ(automation.LastOutcome()->exitCode, 1);
+    EXPECT_TRUE(automation.LastOutcome()->output.startsWith("step 2 call Insert"))
+        << automation.LastOutcome()->output.toStdString();
+    {
+        const auto application = automation.CreateObject("Excel.Application");
+        const auto sheet = application->Object("Workbooks")->Object("Add")->Object("Worksheets", {1});
+        sheet->Object("Cells", {1, 1})->Set("NoSuchProperty", 1);
+        sheet->Object("Cells", {1, 1})->Set("Value", QStringLiteral("after"));
+        sheet->Object("Cells", {2, 2})->Object("Comment")->Set("Visible", false);
+        sheet->Object("Cells", {2, 2})->Object("Interior")->Set("ColorIndex", 99);
+        sheet->Object("Cells", {3, 3})->Set("Value", QStringLiteral("last"));
+    }
+    ASSERT_TRUE(automation.WaitUntilIdle(60000));
+    const auto outcome = automation.LastOutcome();
+    EXPECT_EQ(outcome->exitCode, 1);
+    const QList<QByteArray> failures = outcome->output.trimmed().split('\n');
+    ASSERT_EQ(failures.size(), 4) << outcome->output.toStdString();
+    EXPECT_TRUE(failures[0].startsWith("step 6 set NoSuchProperty")) << failures[0].toStdString();
+    EXPECT_TRUE(failures[1].startsWith("step 10 object Comment")) << failures[1].toStdString();
+    EXPECT_TRUE(failures[2].startsWith("step 11 set Visible")) << failures[2].toStdString();
+    EXPECT_TRUE(failures[3].startsWith("step 14 set ColorIndex")) << failures[3].toStdString();
+
+    const QJsonArray texts = Documents("text");
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].toObject().value("text").toString(), QStringLiteral("в документі"));
+    const QJsonObject sheet = Sheet();
+    EXPECT_EQ(Cell(sheet, 1, 1).value("text"), "after");
+    EXPECT_EQ(Cell(sheet, 3, 3).value("text"), "last");
+    EXPECT_EQ(Cell(sheet, 2, 2).value("background").toInt(), -1);
+    EXPECT_TRUE(sheet.value("comments").toArray().isEmpty());
+}
+
 struct RowsCase {
     const char* name;
     int dates;
