@@ -92,7 +92,10 @@ public:
         if (!Launch({"--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext"})) return false;
         pipe_ = pipe;
         for (int i = 0; i < 240; ++i) {
-            if (RunHelper({"--pipe", pipe, "--dump"}).exitCode == 0) return true;
+            if (RunHelper({"--pipe", pipe, "--dump"}).exitCode == 0) {
+                NoteOfficeProcesses();
+                return true;
+            }
             QThread::msleep(250);
         }
         return false;
@@ -102,7 +105,10 @@ public:
     bool StartOfficeWithoutAcceptor() {
         if (!Launch({})) return false;
         for (int i = 0; i < 240; ++i) {
-            if (QFileInfo::exists(folder_.filePath("profile/.lock"))) return true;
+            if (QFileInfo::exists(folder_.filePath("profile/.lock"))) {
+                NoteOfficeProcesses();
+                return true;
+            }
             QThread::msleep(250);
         }
         return false;
@@ -114,24 +120,28 @@ public:
     bool OfficeEnded(int milliseconds) { return office_.waitForFinished(milliseconds); }
 
     // Ends an office on the pipe and waits until it no longer answers.
+    // (A connection that comes while the office shuts down can hold its shutdown: the polls keep apart.)
     static bool EndOffice(const QString& pipe) {
         if (RunHelper({"--pipe", pipe, "--terminate"}, 20000).exitCode != 0) return false;
-        for (int i = 0; i < 80; ++i) {
+        for (int i = 0; i < 20; ++i) {
+            QThread::msleep(1000);
             if (RunHelper({"--pipe", pipe, "--dump"}).exitCode != 0) return true;
-            QThread::msleep(250);
         }
         return false;
     }
 
     ~TestOffice() {
-        if (!pipe_.isEmpty()) EndOffice(pipe_);
-        if (office_.state() != QProcess::NotRunning && !office_.waitForFinished(20000)) {
-            // The office that hangs in its shutdown is the launcher's child: end it by its id first.
-            for (const QByteArray& child : ChildrenOf(office_.processId())) {
-                if (const int pid = child.toInt(); pid > 1) ::kill(pid, SIGKILL);
-            }
+        if (!pipe_.isEmpty() && office_.state() != QProcess::NotRunning) {
+            RunHelper({"--pipe", pipe_, "--terminate"}, 20000);
+        }
+        if (office_.state() != QProcess::NotRunning && !office_.waitForFinished(10000)) {
             office_.kill();
             office_.waitForFinished();
+        }
+        // An office that hangs in its shutdown is ended by its id.
+        for (const pid_t id : officeProcesses_) {
+            for (int i = 0; i < 20 && ::kill(id, 0) == 0; ++i) QThread::msleep(250);
+            if (::kill(id, 0) == 0) ::kill(id, SIGKILL);
         }
         if (display_.state() != QProcess::NotRunning) {
             display_.terminate();
@@ -150,10 +160,23 @@ public:
     const QString& pipe() const { return pipe_; }
 
 private:
-    static QList<QByteArray> ChildrenOf(qint64 pid) {
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-        return children.open(QIODevice::ReadOnly) ? children.readAll().simplified().split(' ')
-                                                  : QList<QByteArray>();
+    // The office proper runs as a child of its launcher, started from one of the launcher's threads.
+    static std::vector<pid_t> ChildrenOf(qint64 pid) {
+        std::vector<pid_t> found;
+        QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
+        while (tasks.hasNext()) {
+            QFile children(tasks.next() + "/children");
+            if (!children.open(QIODevice::ReadOnly)) continue;
+            for (const QByteArray& child : children.readAll().simplified().split(' ')) {
+                if (const int id = child.toInt(); id > 1) found.push_back(pid_t(id));
+            }
+        }
+        return found;
+    }
+
+    // Remembers the office proper, so that it is ended by its id even when its launcher is gone.
+    void NoteOfficeProcesses() {
+        for (const pid_t child : ChildrenOf(office_.processId())) officeProcesses_.push_back(child);
     }
 
     bool Launch(const QStringList& arguments) {
@@ -172,6 +195,7 @@ private:
     QProcess office_;
     QString displayName_;
     QString pipe_;
+    std::vector<pid_t> officeProcesses_;
 };
 
 class RealOffice : public ::testing::Test {
