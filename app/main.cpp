@@ -5,6 +5,7 @@
 #include "mainwindow/program_end.h"
 #include "model/interrupted_saves.h"
 #include "model/program.h"
+#include "platform/office_automation.h"
 #include "platform/real_services.h"
 #include "platform/termination_signals.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     platform::DialogMessageBoxes messages;
     platform::WaveSound sound;
     platform::PrimaryScreen screen;
-    platform::NoAutomation automation;
+    platform::OfficeAutomation automation(platform::InstalledOfficeHelper());
     platform::ProcessFolders folders;
     platform::DesktopWindowSystem windows;
     Program program({clock, regional, messages, sound, screen, instance, automation, folders, windows});

@@ -33,6 +33,10 @@ QString SystemRegional::WeekdayName(const QDate& date) const {
     return QLocale::system().toString(date, QStringLiteral("dddd"));
 }
 
+QChar SystemRegional::DateSeparator() const {
+    return DateSeparatorOfPattern(QLocale::system().dateFormat(QLocale::ShortFormat));
+}
+
 int DialogMessageBoxes::Show(const QString& prompt, int flags, const QString& title) {
     QMessageBox box;
     box.setWindowTitle(title);

@@ -19,6 +19,7 @@ class SystemRegional : public Regional {
 public:
     Qt::DayOfWeek FirstDayOfWeek() const override;
     QString WeekdayName(const QDate& date) const override;
+    QChar DateSeparator() const override;
 };
 
 class DialogMessageBoxes : public MessageBoxes {

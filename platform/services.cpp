@@ -19,6 +19,22 @@ QString Regional::TimeText(const QTime& time) const {
     return time.toString(QStringLiteral("H:mm:ss"));
 }
 
+QChar DateSeparatorOfPattern(const QString& pattern) {
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && !c.isLetter() && !c.isSpace()) {
+            return c;
+        }
+    }
+    return QLatin1Char('.');
+}
+
+QChar Regional::DateSeparator() const {
+    return QLatin1Char('.');
+}
+
 QString Folders::ProgramFile(const QString& name) const {
     return QDir(ProgramFolder()).filePath(name);
 }

@@ -36,7 +36,13 @@ public:
     virtual QString TimeText(const QTime& time) const;
     // The full name of the weekday in the system's language ("dddd").
     virtual QString WeekdayName(const QDate& date) const = 0;
+    // The separator of the system's short date ("/" in a date pattern stands for it).
+    virtual QChar DateSeparator() const;
 };
+
+// The separator of a date pattern such as "dd.MM.yy" or "M/d/yy": its first character that is neither a
+// pattern letter nor quoted text; "." when it has none.
+QChar DateSeparatorOfPattern(const QString& pattern);
 
 // Message boxes: the buttons and the icon are combined flags; the answer is the button pressed.
 namespace MsgBox {
@@ -90,7 +96,14 @@ public:
 };
 
 // An object of an office application driven by automation: members are called and properties set
-// by name, as the exports need them.
+// by name, as the exports need them. Names are not case-sensitive.
+//
+// The desktop's office runs an export as one batch: its objects record the calls, and the batch is
+// played on the office when the last reference to the application object and to every object reached
+// from it is gone, so an export holds its objects while it runs and lets them all go at its end.
+// Each step that fails there is skipped and the next one runs, in order. Nothing is read back: Call and
+// Get give an empty value, and Object always gives an object (whose steps fail when the office could not
+// make it). An application that cannot start at all gives a null object from CreateObject.
 class AutomationObject {
 public:
     virtual ~AutomationObject() = default;

@@ -25,7 +25,9 @@ class FakeRegional : public Regional {
 public:
     Qt::DayOfWeek FirstDayOfWeek() const override { return firstDay; }
     QString WeekdayName(const QDate& date) const override;
+    QChar DateSeparator() const override { return dateSeparator; }
     Qt::DayOfWeek firstDay = Qt::Monday;
+    QChar dateSeparator = QLatin1Char('.');
 };
 
 // Records every box and answers from a script; without a script it answers the default button.
