@@ -124,21 +124,53 @@ window_place() {  # id
 click_in() {  # id x y [repeat]
     local place
     read -r -a place <<<"$(window_place "$1")"
-    xdotool mousemove "$((place[0] + $2))" "$((place[1] + $3))" click --repeat "${4:-1}" --delay 90 1
+    # The pointer comes to the point first, as a hand does, so that the control under it knows it.
+    xdotool mousemove "$((place[0] + $2))" "$((place[1] + $3))" sleep 0.15 click --repeat "${4:-1}" --delay 90 1
+}
+
+# Waits until a window has stayed in one place for a moment; prints its place.
+settled_place() {  # id
+    local last now i
+    last=$(window_place "$1")
+    for i in $(seq 1 40); do
+        sleep 0.15
+        now=$(window_place "$1")
+        [ "$now" = "$last" ] && break
+        last=$now
+    done
+    echo "$now"
+}
+
+# Opens the main window: a double click on its strip when it is docked at the screen's right edge (the
+# start docks it, maybe only after it first shows). Waits until it has come to rest.
+open_main_window() {  # id
+    local place
+    read -r -a place <<<"$(settled_place "$1")"
+    [ "${place[0]}" -lt 1100 ] && return 0
+    click_in "$1" 12 200 2
+    read -r -a place <<<"$(settled_place "$1")"
+    sleep 0.3
+    [ "${place[0]}" -lt 1100 ]
 }
 
 # Opens the timetable window through the main window: a double click on the docked strip opens the main
 # window, its menu item opens the timetable. Prints the timetable window's id.
 open_timetable() {
-    local main i timetable
+    local main
     wait_window Qm 20 || return 1
     main=$(qm_window Qm)
-    local before
-    before=$(window_place "$main")
-    click_in "$main" 12 200 2
-    for i in $(seq 1 40); do [ "$(window_place "$main")" != "$before" ] && break; sleep 0.05; done
-    sleep 0.2
+    open_main_window "$main"
     click_in "$main" 40 375
     wait_window 'Розклад' 10 || return 1
     qm_window 'Розклад'
+}
+
+# Opens the report window through the main window's menu. Prints its window id when it shows one; its
+# no-data message may come first.
+open_reports() {
+    local main
+    wait_window Qm 20 || return 1
+    main=$(qm_window Qm)
+    open_main_window "$main"
+    click_in "$main" 135 375
 }

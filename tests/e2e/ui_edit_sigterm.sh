@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real qm on a private X server with xdotool: edits a cell of the timetable through its
-# buttons, palette and grid, and opens the timetable's delete-all question; ends qm by SIGTERM at a
-# random moment after the edit or while the question is open, and checks that the edit was saved and
-# that nothing else was lost, emptied or changed.
+# buttons, palette and grid, opens the timetable's delete-all question, and opens the reports on an
+# empty week for their no-data message; ends qm by SIGTERM at a random moment after the edit or while a
+# message is open, and checks that the edit was saved and that nothing else was lost, emptied or changed.
 #   QM_E2E_UI_RUNS  runs of each case (default 2)   QM_E2E_SEED  the seed of the moments (default 15)
 set -euo pipefail
 qm=$1
@@ -13,6 +13,9 @@ work=$(mktemp -d)
 trap 'kill -KILL "${qm_pid:-}" 2>/dev/null || true; stop_x_server; rm -rf "$work"' EXIT
 start_x_server
 make_program_folder "$qm" "$work/pristine"
+# The same folder with an empty week, which the reports have no data for.
+cp -a "$work/pristine" "$work/empty_week"
+python3 -c 'import sys; open(sys.argv[1], "wb").write((b"\x08\x00\x00\x00" + bytes(26)) * 100)' "$work/empty_week/r.bzd"
 school_day="2026-12-09 10:15:00"
 
 # Timetable entry, palette slot 2 of the classes ("6-Б"), the class part of cell 4 (Monday, lesson 5,
@@ -32,14 +35,19 @@ delete_all_question() {  # timetable window
 failed=0
 checked=0
 tried=0
-for case_name in edit question edit_then_question; do
+for case_name in ${QM_E2E_UI_CASES:-edit question edit_then_question report_no_data}; do
     for run in $(seq 1 "$runs"); do
         tried=$((tried + 1))
         folder="$work/$case_name$run"
-        cp -a "$work/pristine" "$folder"
+        pristine="$work/pristine"
+        [ "$case_name" = report_no_data ] && pristine="$work/empty_week"
+        cp -a "$pristine" "$folder"
         start_qm "$folder" "$school_day" xcb
         changes=()
-        if ! timetable=$(open_timetable); then
+        if [ "$case_name" = report_no_data ]; then
+            open_reports
+            wait_window dialog 10 || { echo "$case_name $run: no no-data message"; for id in $(xdotool search --all --pid "$qm_pid" --onlyvisible --name ""); do echo "  $(xdotool getwindowname $id) $(window_place $id)"; done; failed=1; }
+        elif ! timetable=$(open_timetable); then
             echo "$case_name $run: the timetable window did not open"
             failed=1
         else
@@ -62,7 +70,7 @@ for case_name in edit question edit_then_question; do
         moment=$((RANDOM % 600))
         sleep "$(awk "BEGIN { print $moment / 1000 }")"
         term_qm 10 || { echo "$case_name $run: qm did not end cleanly"; failed=1; }
-        if ! report=$(python3 "$e2e_dir/check_program_folder.py" "$work/pristine" "$folder" "${school_day%% *}" \
+        if ! report=$(python3 "$e2e_dir/check_program_folder.py" "$pristine" "$folder" "${school_day%% *}" \
             "${changes[@]}"); then
             echo "$case_name $run (${moment} ms after):"
             echo "$report" | sed 's/^/  /'
