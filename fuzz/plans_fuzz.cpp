@@ -1,6 +1,6 @@
 // Calendar plans: a plan file read as the plan window shows it on a day, written back as the window
 // writes it at its close, and read again; and the plan name of a timetable cell's two texts, which must
-// name one file in the plan folder or none.
+// name one file in the plan folder or none, as the report window makes it.
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,6 +9,7 @@
 #include "dailytools/plan_name.h"
 #include "model/ansi_text.h"
 #include "model/safe_file.h"
+#include "reports/empty_plan_file.h"
 #include "support/fuzz_support.h"
 
 namespace {
@@ -20,21 +21,29 @@ QString CellText(fuzz::InputReader& input) {
     return FromAnsi(bytes);
 }
 
+// The report window gives every pair of the week an empty plan file under the pair's plan name.
 void CheckName(const QString& name) {
-    if (!PlanNameNamesFile(name)) return;
     QDir(fuzz::ProgramFolder()).mkpath(QString::fromLatin1(kPlanFolder));
+    const fuzz::FixedFolders folders;
+    const EmptyPlanFiles plans(folders);
+    const EmptyPlanFile made = plans.Create(name);
+    fuzz::Check(PlanNameNamesFile(name) || made == EmptyPlanFile::NamesNoFile,
+                "a plan name that names no file was given a file", name);
+    if (made != EmptyPlanFile::Created) return;
     const QString path = fuzz::ProgramFile(PlanFileName(name));
     // The file lies in the plan folder itself, whatever the name holds.
-    const QString plans = QDir(fuzz::ProgramFile(QString::fromLatin1(kPlanFolder))).canonicalPath();
-    fuzz::Check(QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == plans,
+    const QString folder = QDir(fuzz::ProgramFile(QString::fromLatin1(kPlanFolder))).canonicalPath();
+    fuzz::Check(QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == folder,
                 "a plan name names a file outside the plan folder", name);
-    if (!WriteFileSafely(path, QByteArray("\"\"\r\n"))) return;  // a name too long for the file system
+    fuzz::Check(ReadPlanContent(fuzz::FileBytes(path), QDate(2026, 12, 9)).text.isEmpty(),
+                "an empty plan file shows plan lines", name);
+    fuzz::Check(plans.Create(name) == EmptyPlanFile::Exists, "an empty plan file is made twice", name);
     const QStringList listed = ListPlanNames(fuzz::ProgramFolder());
     for (const QString& other : listed) {
         fuzz::Check(QFileInfo(fuzz::ProgramFile(PlanFileName(other))).isFile(), "a listed plan names no file",
                     other);
     }
-    fuzz::Check(listed.contains(name) || name.startsWith('.'), "a plan written is not listed", name);
+    fuzz::Check(listed.contains(name) || name.startsWith('.'), "a plan made is not listed", name);
     QFile::remove(path);
 }
 
