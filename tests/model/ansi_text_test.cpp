@@ -5,8 +5,11 @@
 #include <string>
 
 #include "model/ansi_text.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 std::string HexOf(const QByteArray& bytes) {
     return bytes.toHex(' ').toStdString();

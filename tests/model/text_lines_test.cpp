@@ -3,8 +3,11 @@
 #include <string>
 
 #include "model/text_lines.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct LineCase {
     const char* name;

@@ -5,9 +5,12 @@
 #include "record_bytes.h"
 #include "structure/day_structure_file.h"
 #include "structure/form4.h"
+#include "support/case_names.h"
 #include "support/qm_test.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 namespace rb = record_bytes;
 

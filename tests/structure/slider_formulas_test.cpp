@@ -3,8 +3,11 @@
 #include "structure/day_structure.h"
 #include "structure/lesson_parts.h"
 #include "structure/slider_formulas.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using Kind = TaggedValue::Kind;
 
