@@ -11,8 +11,26 @@ namespace platform {
 
 namespace {
 QString ToCrLf(QString text) {
-    text.replace(QChar(0x2029), QChar('\n'));
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+// The text as typed, line breaks as LF. The document's plain text would turn a no-break space into a
+// plain one; its raw text keeps every character but marks the breaks with separators of its own.
+QString TypedText(const QPlainTextEdit& box) {
+    QString text = box.document()->toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator:
+            case 0xFDD0:  // the beginning and the end of a frame
+            case 0xFDD1:
+                c = QChar('\n');
+                break;
+            default:
+                break;
+        }
+    }
     return text;
 }
 QString FromCrLf(QString text) {
@@ -49,7 +67,7 @@ TextBox::TextBox(const QString& name, Lines lines) : Control(name) {
 }
 
 QString TextBox::Text() const {
-    return plain_ ? ToCrLf(plain_->toPlainText()) : line_->text();
+    return plain_ ? ToCrLf(TypedText(*plain_)) : line_->text();
 }
 
 void TextBox::SetText(const QString& text) {
@@ -64,7 +82,7 @@ void TextBox::SetText(const QString& text) {
 
 void TextBox::TextEdited() {
     if (plain_ && maxLength_ > 0) {
-        const QString text = plain_->toPlainText();
+        const QString text = TypedText(*plain_);
         if (text.size() > maxLength_ && !settingText_) {
             settingText_ = true;
             plain_->setPlainText(text.left(maxLength_));
