@@ -67,17 +67,39 @@ TextBox::TextBox(const QString& name, Lines lines) : Control(name) {
 }
 
 QString TextBox::Text() const {
+    if (pendingText_) return ToCrLf(*pendingText_);
     return plain_ ? ToCrLf(TypedText(*plain_)) : line_->text();
 }
 
 void TextBox::SetText(const QString& text) {
     QString value = text;
     if (maxLength_ > 0 && value.size() > maxLength_) value.truncate(maxLength_);
-    if (plain_) {
-        plain_->setPlainText(FromCrLf(value));
-    } else {
+    if (!plain_) {
         line_->setText(value);
+        return;
     }
+    if (isVisible()) {
+        pendingText_.reset();
+        plain_->setPlainText(FromCrLf(value));
+        return;
+    }
+    // Raises Change as the document would, once it holds the text.
+    pendingText_ = FromCrLf(value);
+    TextEdited();
+}
+
+void TextBox::TakePendingText() const {
+    if (!pendingText_) return;
+    const QString text = std::move(*pendingText_);
+    pendingText_.reset();
+    settingText_ = true;
+    plain_->setPlainText(text);
+    settingText_ = false;
+}
+
+void TextBox::showEvent(QShowEvent* event) {
+    TakePendingText();
+    Control::showEvent(event);
 }
 
 void TextBox::TextEdited() {
@@ -129,10 +151,12 @@ void TextBox::SetBorderStyle(int style) {
 }
 
 int TextBox::SelStart() const {
+    TakePendingText();
     return plain_ ? plain_->textCursor().position() : line_->cursorPosition();
 }
 
 void TextBox::SetSelStart(int start) {
+    TakePendingText();
     if (plain_) {
         QTextCursor c = plain_->textCursor();
         c.setPosition(std::clamp(start, 0, int(plain_->toPlainText().size())));
@@ -143,12 +167,14 @@ void TextBox::SetSelStart(int start) {
 }
 
 void TextBox::SetFocus() {
+    TakePendingText();
     if (plain_) plain_->setFocus();
     if (line_) line_->setFocus();
 }
 
 int TextBox::DisplayRowCount() const {
     if (!plain_) return 1;
+    TakePendingText();
     int rows = 0;
     for (QTextBlock block = plain_->document()->begin(); block.isValid(); block = block.next()) {
         rows += block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
@@ -177,6 +203,10 @@ void TextBox::AppearanceChanged() {
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     QWidget* inner = plain_ ? static_cast<QWidget*>(plain_) : static_cast<QWidget*>(line_);
     if (watched == inner || (plain_ && watched == plain_->viewport())) {
+        // Keys and the focus reach the document: it takes a text kept aside first.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn ||
+            event->type() == QEvent::InputMethod)
+            TakePendingText();
         switch (event->type()) {
             case QEvent::KeyPress: {
                 auto* key = static_cast<QKeyEvent*>(event);

@@ -26,6 +26,12 @@ TEST_P(TextLines, GiveThisLine) {
     EXPECT_EQ(TextLine(QString::fromUtf8(GetParam().text), GetParam().n).toStdString(), GetParam().line);
 }
 
+TEST_P(TextLines, AreTheSameTakenAllAtOnce) {
+    const QStringList lines = TypedLines(QString::fromUtf8(GetParam().text));
+    const int n = GetParam().n;
+    EXPECT_EQ((n >= 1 && n <= lines.size() ? lines[n - 1] : QString()).toStdString(), GetParam().line);
+}
+
 // A name wider than its box is still one typed line.
 #define LONG_NAME "День незалежності України та інші державні свята, що переносяться"
 
