@@ -22,6 +22,13 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wrap);
 
+    // Where and how the caption is drawn: the area inside the border, the layout flags, and the face,
+    // which is the control's own unless the caption would not fit the area in it; then, as the classic
+    // face is narrower than ours, the face is narrowed until the caption fits (down to a limit).
+    QRect TextArea() const;
+    int TextFlags() const;
+    QFont PaintedFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -31,6 +38,14 @@ private:
     int backStyle_ = 1;
     int borderStyle_ = 0;
     bool wordWrap_ = true;
+    // The narrowed face for the caption, size and face it was found for.
+    mutable QString fittedCaption_;
+    mutable QSize fittedSize_;
+    mutable QFont fittedFor_;
+    mutable QFont fitted_;
 };
+
+// Whether the text, laid out with the flags in the area's width, lies wholly inside `visible`.
+bool TextFits(const QFont& font, const QRect& area, int flags, const QString& text, const QRectF& visible);
 
 }  // namespace platform
