@@ -28,7 +28,7 @@ struct WindowCase {
     std::function<QWidget&(TextsFit&)> open;
 };
 
-// Texts that are cut by design, as the window's own description says: "Window.Control".
+// Texts that a window cuts on purpose, as "Window.Control": none so far.
 const std::set<QString> kCutByDesign = {};
 
 // The widest texts a timetable holds: four characters of class, five of subject.
