@@ -8,6 +8,7 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 
+#include "platform/containers.h"
 #include "platform/control.h"
 #include "platform/label.h"
 
@@ -45,6 +46,54 @@ int LineEditTextWidth(const QLineEdit& edit) {
     return contents.width() - margins.left() - margins.right() - 2 * kHorizontalMargin;
 }
 
+// The boxes of the caption's words as drawn on one line, in the label's coordinates; none when the
+// caption takes more than one line.
+std::vector<QRectF> WordBoxes(const Label& label) {
+    const QFontMetricsF metrics(label.PaintedFont());
+    const QRect area = label.TextArea();
+    const QString& text = label.Caption();
+    const QRectF line =
+        metrics.boundingRect(QRectF(area.left(), area.top(), area.width(), 1e6), label.TextFlags(), text);
+    if (line.height() > metrics.height() + 0.5) return {};
+    std::vector<QRectF> words;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        while (start < text.size() && text[start] == ' ') ++start;
+        qsizetype end = start;
+        while (end < text.size() && text[end] != ' ') ++end;
+        if (end > start) {
+            words.emplace_back(line.left() + metrics.horizontalAdvance(text.left(start)), line.top(),
+                               metrics.horizontalAdvance(text.mid(start, end - start)), line.height());
+        }
+        start = end;
+    }
+    return words;
+}
+
+// Whether the sibling paints all of its place over what lies beneath it.
+bool Opaque(const QWidget& widget) {
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) return label->BackStyle() == 1;
+    return widget.findChild<QLineEdit*>() || widget.findChild<QListWidget*>() ||
+           widget.findChild<QComboBox*>() || dynamic_cast<const PictureBox*>(&widget);
+}
+
+// The first opaque control stacked above the label that covers one of its words, or none.
+const QWidget* CoveringControl(const Label& label) {
+    const QWidget* container = label.parentWidget();
+    if (!container) return nullptr;
+    const std::vector<QRectF> words = WordBoxes(label);
+    const QObjectList& stack = container->children();
+    for (qsizetype i = stack.indexOf(const_cast<Label*>(&label)) + 1; i < stack.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(stack[i]);
+        if (!above || !above->isVisibleTo(container) || !Opaque(*above)) continue;
+        const QRectF place(above->geometry().translated(-label.pos()));
+        for (const QRectF& word : words) {
+            if (word.intersects(place)) return above;
+        }
+    }
+    return nullptr;
+}
+
 int ComboTextWidth(const QComboBox& combo) {
     QStyleOptionComboBox option;
     option.initFrom(&combo);
@@ -70,6 +119,8 @@ std::vector<CutText> CutTexts(QWidget& window) {
         if (!TextFits(label->PaintedFont(), area, label->TextFlags(), label->Caption(),
                       area & ShownPart(*label, window)))
             cut.push_back({label->objectName(), label->Caption(), "caption"});
+        else if (const QWidget* above = CoveringControl(*label))
+            cut.push_back({label->objectName(), label->Caption(), "caption under " + above->objectName()});
     }
     for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
         if (edit->text().isEmpty() || ShownPart(*edit, window).isEmpty()) continue;
