@@ -6,9 +6,13 @@
 #include <tuple>
 
 #include "calendar/form9.h"
+#include "dailytools/form10.h"
+#include "dailytools/form2.h"
+#include "dailytools/form7.h"
 #include "dailytools/form8.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/testing/text_fit.h"
+#include "reports/form3.h"
 #include "structure/form4.h"
 #include "support/case_names.h"
 #include "timetable/form1.h"
@@ -103,6 +107,26 @@ const WindowCase kWindows[] = {
     {"structure", [](TextsFit& t) -> QWidget& { return t.Show<Form4>(); }},
     {"calendar", [](TextsFit& t) -> QWidget& { return t.Show<Form9>(); }},
     {"help", [](TextsFit& t) -> QWidget& { return t.Show<Form8>(); }},
+    {"help_notice",
+     [](TextsFit& t) -> QWidget& {
+         Form8& help = t.Show<Form8>();
+         help.ShowTimeChangeNotice();
+         return help;
+     }},
+    {"appearance", [](TextsFit& t) -> QWidget& { return t.Show<Form2>(); }},
+    {"notes", [](TextsFit& t) -> QWidget& { return t.Show<Form7>(); }},
+    {"calendar_plans",
+     [](TextsFit& t) -> QWidget& {
+         t.WriteWideTimetable();
+         t.LoadSchoolDay(QTime(10, 0));
+         return t.Show<Form10>();
+     }},
+    {"reports",
+     [](TextsFit& t) -> QWidget& {
+         t.WriteWideTimetable();
+         t.LoadSchoolDay(QTime(10, 0));
+         return t.Show<Form3>();
+     }},
 };
 
 TEST_P(TextsFit, EveryCaptionAndBoxTextShowsWhole) {
