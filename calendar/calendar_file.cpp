@@ -41,8 +41,9 @@ QString ComposeCalendarText(const CalendarContent& c, const platform::Regional& 
     text += WinterHeading() + kCrLf + date(c.holidayPeriods[2]) + date(c.holidayPeriods[3]);
     text += SpringHeading() + kCrLf + date(c.holidayPeriods[4]) + date(c.holidayPeriods[5]);
     text += HolidaysHeading() + kCrLf;
+    const QStringList names = TypedLines(c.names);
     for (qsizetype k = 0; k < c.holidayDates.size(); ++k) {
-        text += c.holidayDates[k] + Spaces(3) + TextLine(c.names, int(k) + 1) + kCrLf;
+        text += c.holidayDates[k] + Spaces(3) + names.value(k) + kCrLf;
     }
     return text + kCrLf;
 }
@@ -63,7 +64,31 @@ QStringList KeptCalendarLines(const QByteArray& bytes) {
     return kept;
 }
 
+namespace {
+// The form the calendar is written in, dd.mm.yyyy, read without a date parser: a calendar may hold
+// hundreds of thousands of dates.
+std::optional<QDate> WrittenDate(QStringView text) {
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
+    const auto number = [&](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            if (text[i] < '0' || text[i] > '9') return -1;
+            value = value * 10 + (text[i].unicode() - '0');
+        }
+        return value;
+    };
+    const int day = number(0, 2), month = number(3, 2), year = number(6, 4);
+    if (day < 0 || month < 0 || year < 0) return std::nullopt;
+    return QDate(year, month, day);
+}
+}  // namespace
+
 std::optional<QDate> ParseCalendarDate(const QString& text) {
+    if (const std::optional<QDate> written = WrittenDate(text)) {
+        if (!written->isValid() || *written < kFirstCalendarDay || *written > kLastCalendarDay)
+            return std::nullopt;
+        return written;
+    }
     const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
     if (!date.isValid() || date < kFirstCalendarDay || date > kLastCalendarDay) return std::nullopt;
     return date;

@@ -59,7 +59,7 @@ bool Form9::LoadCalendarLines(const QString& fileName) {
     if (ParseCalendarLines(kept, program_.services().regional).damaged)
         ReportDamagedFile(program_, path, bytes);
     List2.Clear();
-    for (const QString& line : kept) List2.AddItem(line);
+    List2.AddItems(kept);
     return true;
 }
 
@@ -74,7 +74,7 @@ void Form9::ShowCalendarLines() {
         platform::DatePicker& picker = i < 2 ? DTPicker1[i] : DTPicker2[i - 2];
         picker.SetValue(*shown.pickers[i]);
     }
-    for (const QString& date : shown.holidayDates) List1.AddItem(date);
+    List1.AddItems(shown.holidayDates);
     Text1.SetText(shown.names);
 }
 
@@ -86,9 +86,11 @@ void Form9::PublishCalendar() {
     const int n = List1.ListCount();
     m.PublicHolidayDates.assign(n + 1, QDate());
     m.PublicHolidayNames.assign(n + 1, QString());
+    // Name k is typed line k + 1 of the names box; the box is read once, not once a line.
+    const QStringList names = GetTextBoxLines(Text1);
     for (int k = 0; k < n; ++k) {
         m.PublicHolidayDates[k] = ParseCalendarDate(List1.List(k)).value_or(QDate());
-        m.PublicHolidayNames[k] = GetTextBoxLine(Text1, k + 1);
+        m.PublicHolidayNames[k] = names.value(k);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <iconv.h>
 
@@ -20,10 +21,10 @@ public:
 
     bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
-    // Converts all of `input`; a sequence the target cannot hold is replaced by `replacement` and
-    // skipped, `skipLength` telling how many input bytes that sequence takes.
-    template <typename SkipLength>
-    QByteArray convert(const QByteArray& input, const QByteArray& replacement, SkipLength skipLength) {
+    // Converts all of `input`. A sequence the target cannot hold goes to `replace`(its first byte, the
+    // bytes left), which gives what stands for it in the output and how many input bytes it takes.
+    template <typename Replace>
+    QByteArray convert(const QByteArray& input, Replace replace) {
         QByteArray output;
         QByteArray chunk(4 * input.size() + 16, Qt::Uninitialized);
         // iconv takes a pointer to non-const input but never writes through it.
@@ -37,9 +38,9 @@ public:
             if (result != static_cast<size_t>(-1)) break;
             if (errno == E2BIG) continue;
             // EILSEQ, or EINVAL for a sequence cut short at the end of the input: skip it.
+            const auto [replacement, length] = replace(in, inLeft);
             output.append(replacement);
-            const size_t skip =
-                std::min(inLeft, std::max<size_t>(1, skipLength(static_cast<unsigned char>(*in))));
+            const size_t skip = std::min(inLeft, std::max<size_t>(1, length));
             in += skip;
             inLeft -= skip;
             iconv(handle_, nullptr, nullptr, nullptr, nullptr);
@@ -59,6 +60,8 @@ size_t Utf8Length(unsigned char lead) {
     return 1;
 }
 
+const QByteArray kUndefinedByteUtf8 = QString(kUndefinedAnsiByteCharacter).toUtf8();
+
 }  // namespace
 
 QByteArray ToAnsi(const QString& text) {
@@ -70,7 +73,11 @@ QByteArray ToAnsi(const QString& text) {
         for (const char32_t c : text.toUcs4()) ascii.append(c < 0x80 ? static_cast<char>(c) : '?');
         return ascii;
     }
-    return converter.convert(text.toUtf8(), "?", Utf8Length);
+    return converter.convert(text.toUtf8(), [](const char* at, size_t left) {
+        if (QByteArray::fromRawData(at, qsizetype(left)).startsWith(kUndefinedByteUtf8))
+            return std::pair{QByteArray(1, kUndefinedAnsiByte), size_t(kUndefinedByteUtf8.size())};
+        return std::pair{QByteArray("?"), Utf8Length(static_cast<unsigned char>(*at))};
+    });
 }
 
 QString FromAnsi(const QByteArray& bytes) {
@@ -81,5 +88,11 @@ QString FromAnsi(const QByteArray& bytes) {
         for (const char c : bytes) ascii.append(QLatin1Char(static_cast<unsigned char>(c) < 0x80 ? c : '?'));
         return ascii;
     }
-    return QString::fromUtf8(converter.convert(bytes, "?", [](unsigned char) { return size_t{1}; }));
+    // Windows-1251 leaves only 0x98 undefined: it reads as a character of its own and is written back as
+    // the same byte.
+    return QString::fromUtf8(converter.convert(bytes, [](const char* at, size_t) {
+        return std::pair{
+            static_cast<unsigned char>(*at) == kUndefinedAnsiByte ? kUndefinedByteUtf8 : QByteArray("?"),
+            size_t{1}};
+    }));
 }

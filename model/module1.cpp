@@ -26,6 +26,10 @@ QString GetTextBoxLine(const platform::TextBox& box, int n) {
     return TextLine(box.Text(), n);
 }
 
+QStringList GetTextBoxLines(const platform::TextBox& box) {
+    return TypedLines(box.Text());
+}
+
 void DragWindow(Program& program, QWidget& window, int button) {
     if (button != platform::LeftButton) return;
     program.services().windows.ReleaseCapture();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -49,5 +50,8 @@ void LoadLanguageFlag(Program& program);
 std::int16_t SetWindowOpacity(Program& program, QWidget& window, int alpha);
 // Line n (from 1) of a multi-line text box as the user typed it, however the box wraps it.
 QString GetTextBoxLine(const platform::TextBox& box, int n);
+// Every typed line of the box at once, line n at index n - 1: what GetTextBoxLine gives for each n, read
+// from the box once.
+QStringList GetTextBoxLines(const platform::TextBox& box);
 // The left button moves a borderless window with the mouse until it is released; other buttons do nothing.
 void DragWindow(Program& program, QWidget& window, int button);

@@ -22,8 +22,18 @@ const QDate kDateZero(1899, 12, 30);
 QString PlainNumber(double value, int digits) {
     if (!std::isfinite(value)) return QString::number(value);
     const double rounded = QString::number(value, 'g', digits).toDouble();
+    // The largest numbers round up beyond the range of a double: they keep their exponent form.
+    if (!std::isfinite(rounded)) return QString::number(value, 'g', digits);
     if (rounded == 0) return QStringLiteral("0");
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+    if (exponent >= digits) {
+        // A whole number beyond the digits the kind holds: those digits, then zeros, rather than the
+        // binary noise of the decimal form.
+        QString mantissa = QString::number(rounded, 'e', digits - 1);
+        mantissa.truncate(mantissa.indexOf('e'));
+        mantissa.remove('.');
+        return mantissa + QString(exponent - (digits - 1), '0');
+    }
     const int decimals = std::clamp(digits - 1 - exponent, 0, 30);
     QString text = QString::number(rounded, 'f', decimals);
     if (text.contains('.')) {
@@ -328,6 +338,13 @@ TaggedValue IntegerPart(const TaggedValue& value) {
             break;
     }
     return TaggedValue::Double(whole);
+}
+
+std::optional<std::int32_t> WholeNumberOf(const TaggedValue& value) {
+    const double whole = std::trunc(value.number());
+    if (!Fits(whole, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(whole);
 }
 
 TaggedValue LiteralValue(int value) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 
 // A value whose kind travels with it, in memory and in the record files. The kind numbers are the
 // tags of the files' encoding.
@@ -87,6 +88,10 @@ TaggedValue operator/(const TaggedValue& a, const TaggedValue& b);
 // The greatest whole number not above the value, of the same kind (a text gives Double, Empty and
 // Boolean give Integer).
 TaggedValue IntegerPart(const TaggedValue& value);
+
+// The numeric value without its fraction (toward zero) as a 32-bit integer, or nothing when it does not
+// fit: a number read from a file may be anything a double holds, the largest one, an infinity or NaN.
+std::optional<std::int32_t> WholeNumberOf(const TaggedValue& value);
 
 // A number written in the code: an int is an Integer (a Long when it does not fit in 16 bits), a
 // double is a Double.

@@ -38,8 +38,9 @@ struct FontSpec {
     bool underline = false;
     bool strikethrough = false;
 };
-// "MS Sans Serif" and the other classic faces map to the Liberation faces (with Cyrillic, and as narrow
-// as the faces the layouts were measured with), at the pixel size the point size has at 96 dpi.
+// "MS Sans Serif" and the other classic faces map to the Liberation faces (with Cyrillic), at the pixel
+// size the point size has at 96 dpi. They are a little wider than the classic faces: a label narrows the
+// face where its caption would not fit (Label::PaintedFont), as a date picker does for its date.
 QFont ToQFont(const FontSpec& spec);
 
 // Twips per scale unit of the coordinates inside a container widget (a form or a container control).

@@ -49,6 +49,10 @@ void ListBox::AddItem(const QString& item) {
     ByCode(byCode_, [&] { list_->addItem(item); });
 }
 
+void ListBox::AddItems(const QStringList& items) {
+    ByCode(byCode_, [&] { list_->addItems(items); });
+}
+
 void ListBox::RemoveItem(int index) {
     ByCode(byCode_, [&] { std::unique_ptr<QListWidgetItem> gone(list_->takeItem(index)); });
 }

@@ -13,6 +13,8 @@ public:
     explicit ListBox(const QString& name);
 
     void AddItem(const QString& item);
+    // Adds the items at the end in one step, as AddItem would one by one.
+    void AddItems(const QStringList& items);
     void RemoveItem(int index);
     void Clear();
     QString List(int index) const;

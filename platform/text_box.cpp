@@ -11,8 +11,26 @@ namespace platform {
 
 namespace {
 QString ToCrLf(QString text) {
-    text.replace(QChar(0x2029), QChar('\n'));
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+// The text as typed, line breaks as LF. The document's plain text would turn a no-break space into a
+// plain one; its raw text keeps every character but marks the breaks with separators of its own.
+QString TypedText(const QPlainTextEdit& box) {
+    QString text = box.document()->toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator:
+            case 0xFDD0:  // the beginning and the end of a frame
+            case 0xFDD1:
+                c = QChar('\n');
+                break;
+            default:
+                break;
+        }
+    }
     return text;
 }
 QString FromCrLf(QString text) {
@@ -49,7 +67,8 @@ TextBox::TextBox(const QString& name, Lines lines) : Control(name) {
 }
 
 QString TextBox::Text() const {
-    return plain_ ? ToCrLf(plain_->toPlainText()) : line_->text();
+    if (pendingText_) return ToCrLf(*pendingText_);
+    return plain_ ? ToCrLf(TypedText(*plain_)) : line_->text();
 }
 
 void TextBox::SetText(const QString& text) {
@@ -59,11 +78,32 @@ void TextBox::SetText(const QString& text) {
         // A line break is not cut in two.
         if (plain_ && value.endsWith('\r')) value.chop(1);
     }
-    if (plain_) {
-        plain_->setPlainText(FromCrLf(value));
-    } else {
+    if (!plain_) {
         line_->setText(value);
+        return;
     }
+    if (isVisible()) {
+        pendingText_.reset();
+        plain_->setPlainText(FromCrLf(value));
+        return;
+    }
+    // Raises Change as the document would, once it holds the text.
+    pendingText_ = FromCrLf(value);
+    TextEdited();
+}
+
+void TextBox::TakePendingText() const {
+    if (!pendingText_) return;
+    const QString text = std::move(*pendingText_);
+    pendingText_.reset();
+    settingText_ = true;
+    plain_->setPlainText(text);
+    settingText_ = false;
+}
+
+void TextBox::showEvent(QShowEvent* event) {
+    TakePendingText();
+    Control::showEvent(event);
 }
 
 void TextBox::TextEdited() {
@@ -72,7 +112,7 @@ void TextBox::TextEdited() {
         // would pass it is refused whole, wherever the cursor stands, as the classic box refuses it.
         if (Text().size() > maxLength_) {
             // The cursor goes back to where the refused characters would have begun.
-            const int inserted = int(plain_->toPlainText().size() - accepted_.size());
+            const int inserted = int(TypedText(*plain_).size() - accepted_.size());
             const int cursorAt = plain_->textCursor().position() - inserted;
             settingText_ = true;
             plain_->setPlainText(accepted_);
@@ -83,7 +123,7 @@ void TextBox::TextEdited() {
             return;
         }
     }
-    if (plain_) accepted_ = plain_->toPlainText();
+    if (plain_) accepted_ = pendingText_ ? *pendingText_ : TypedText(*plain_);
     if (settingText_) return;
     setAccessibleName(Text());
     if (Change) Change();
@@ -123,10 +163,12 @@ void TextBox::SetBorderStyle(int style) {
 }
 
 int TextBox::SelStart() const {
+    TakePendingText();
     return plain_ ? plain_->textCursor().position() : line_->cursorPosition();
 }
 
 void TextBox::SetSelStart(int start) {
+    TakePendingText();
     if (plain_) {
         QTextCursor c = plain_->textCursor();
         c.setPosition(std::clamp(start, 0, int(plain_->toPlainText().size())));
@@ -137,12 +179,14 @@ void TextBox::SetSelStart(int start) {
 }
 
 void TextBox::SetFocus() {
+    TakePendingText();
     if (plain_) plain_->setFocus();
     if (line_) line_->setFocus();
 }
 
 int TextBox::DisplayRowCount() const {
     if (!plain_) return 1;
+    TakePendingText();
     int rows = 0;
     for (QTextBlock block = plain_->document()->begin(); block.isValid(); block = block.next()) {
         rows += block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
@@ -171,6 +215,10 @@ void TextBox::AppearanceChanged() {
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     QWidget* inner = plain_ ? static_cast<QWidget*>(plain_) : static_cast<QWidget*>(line_);
     if (watched == inner || (plain_ && watched == plain_->viewport())) {
+        // Keys and the focus reach the document: it takes a text kept aside first.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn ||
+            event->type() == QEvent::InputMethod)
+            TakePendingText();
         switch (event->type()) {
             case QEvent::KeyPress: {
                 auto* key = static_cast<QKeyEvent*>(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/control.h"
 
 class QLineEdit;
@@ -45,17 +47,23 @@ protected:
     void ApplyGeometry() override;
     void AppearanceChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void TextEdited();
+    // A multi-line box that is not shown keeps a text set by code aside, and its document takes it when
+    // the box is shown or used: laying out a long text (a calendar of thousands of names) costs far more
+    // than reading it, and a box of a hidden window may never be seen.
+    void TakePendingText() const;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* plain_ = nullptr;
     int maxLength_ = 0;
     bool locked_ = false;
     int alignment_ = 0;
     int borderStyle_ = 1;
-    bool settingText_ = false;
-    // The last text of a multi-line box within its limit.
+    mutable bool settingText_ = false;
+    mutable std::optional<QString> pendingText_;  // with LF line breaks
+    // The last text of a multi-line box within its limit, with LF line breaks.
     QString accepted_;
 };
 

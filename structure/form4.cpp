@@ -2,6 +2,7 @@
 
 #include "model/program.h"
 #include "structure/form4_texts.h"
+#include "structure/slider_formulas.h"
 #include "structure/structure_pictures.h"
 
 namespace {
@@ -204,15 +205,22 @@ void Form4::WireHandlers() {
     Picture2.MouseUp = custom(Picture2);
     Picture5.MouseUp = custom(Picture5);
     Picture1.MouseUp = [this](const platform::MouseEvent& e) { Picture1_MouseUp(e); };
-    Picture1.MouseMove = [this](const platform::MouseEvent& e) { Picture1_MouseMove(e); };
-    Picture2.MouseMove = [this](const platform::MouseEvent& e) { Picture2_MouseMove(e); };
-    Picture5.MouseMove = [this](const platform::MouseEvent& e) { Picture5_MouseMove(e); };
+    // The pointer's moves reach the sliders' end values too (SliderPointerX).
+    const auto atSlider = [](platform::MouseEvent e) {
+        e.x = SliderPointerX(e.x);
+        return e;
+    };
+    Picture1.MouseMove = [this, atSlider](const platform::MouseEvent& e) { Picture1_MouseMove(atSlider(e)); };
+    Picture2.MouseMove = [this, atSlider](const platform::MouseEvent& e) { Picture2_MouseMove(atSlider(e)); };
+    Picture5.MouseMove = [this, atSlider](const platform::MouseEvent& e) { Picture5_MouseMove(atSlider(e)); };
     Picture3.MouseDown = [this](int k, const platform::MouseEvent&) {
         Picture3[k].SetMousePointer(platform::Pointer::SizeWE);
     };
     Picture3.MouseUp = [this](int k, const platform::MouseEvent&) {
         Picture3[k].SetMousePointer(platform::Pointer::Custom);
     };
-    Picture3.MouseMove = [this](int k, const platform::MouseEvent& e) { Picture3_MouseMove(k, e); };
+    Picture3.MouseMove = [this, atSlider](int k, const platform::MouseEvent& e) {
+        Picture3_MouseMove(k, atSlider(e));
+    };
     Picture4.MouseMove = [this](const platform::MouseEvent& e) { Picture4_MouseMove(e); };
 }

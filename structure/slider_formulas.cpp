@@ -9,6 +9,7 @@ constexpr float kLastTakenX = 1600;
 constexpr double kTwipsPerColourStep = 6.28;
 constexpr double kBarExtra = 77;
 constexpr double kLargestBarValue = 1540;
+constexpr float kTwipsPerPixel = 15;
 
 TaggedValue X(float x) {
     return TaggedValue::Single(x);
@@ -17,6 +18,12 @@ TaggedValue X(float x) {
 
 bool SliderTakesMove(int button, float x) {
     return button == 1 && x > kFirstTakenX && x <= kLastTakenX;
+}
+
+float SliderPointerX(double x) {
+    if (x < kFirstTakenX + kTwipsPerPixel) return kFirstTakenX + 1;
+    if (x > kLastTakenX - kTwipsPerPixel) return kLastTakenX;
+    return static_cast<float>(x);
 }
 
 std::int16_t LessonsPerDayAt(float x) {
@@ -45,7 +52,7 @@ platform::Colour SliderColour(double v) {
 }
 
 SliderBarLook SliderBarFor(double v) {
-    v = std::clamp(v, 0.0, kLargestBarValue);
+    v = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, kLargestBarValue);
     return {v + kBarExtra, SliderColour(v)};
 }
 

@@ -11,6 +11,13 @@
 // A move sets a value only with the left button alone down and 45 < x <= 1600.
 bool SliderTakesMove(int button, float x);
 
+// The x that a pointer at x stands for. The pointer moves in whole pixels of 15 twips, so the values at
+// the slider's ends (x just above 45, x exactly 1600) lie between the places it can take: the leftmost
+// places, up to the first pixel above 45, give the first value, and the last pixel before 1600 gives the
+// last. While the button is held the pointer may leave the box: left of it is the first value, right of
+// it the last.
+float SliderPointerX(double x);
+
 // ⌊x / 214⌋ + 1: 1 below 214, 8 from 1498.
 std::int16_t LessonsPerDayAt(float x);
 // ⌊x / 28 / 5⌋ × 5 + 5, single precision: 5 to 60 minutes, a step every 140 twips.

@@ -11,11 +11,11 @@ using namespace timetable;
 
 namespace {
 // The counters are kept as decimal text in their labels.
-void RaiseCounter(Label& counter) {
-    counter.SetCaption(QString::number(int(TaggedValue::Text(counter.Caption()).number()) + 1));
-}
 int CounterValue(const Label& counter) {
-    return int(TaggedValue::Text(counter.Caption()).number());
+    return WholeNumberOf(TaggedValue::Text(counter.Caption())).value_or(0);
+}
+void RaiseCounter(Label& counter) {
+    counter.SetCaption(QString::number(CounterValue(counter) + 1));
 }
 }  // namespace
 

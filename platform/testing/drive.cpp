@@ -60,6 +60,14 @@ void MoveTo(QWidget& window, double x, double y, Qt::MouseButtons held) {
     Send(window, QEvent::MouseMove, x, y, Qt::NoButton, held);
 }
 
+void TypeText(QWidget& widget, const QString& text) {
+    for (const QChar c : text) {
+        const auto key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, &widget, key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, &widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
 QString ControlAt(QWidget& window, double x, double y) {
     QWidget* hit = window.childAt(Pixel(x, y));
     // Inner parts of compound controls answer with the control that holds them.

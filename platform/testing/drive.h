@@ -17,6 +17,10 @@ void MoveTo(QWidget& window, double xTwips, double yTwips, Qt::MouseButtons held
 // The name of the control that a pointer at that point reaches (empty for the window itself).
 QString ControlAt(QWidget& window, double xTwips, double yTwips);
 
+// Types the text into the widget with the keyboard focus, a key press and release per character, any
+// character (QTest's own typing takes only ASCII).
+void TypeText(QWidget& widget, const QString& text);
+
 // Shows a window offscreen and waits until the window system has it exposed.
 void ShowForTest(QWidget& window);
 

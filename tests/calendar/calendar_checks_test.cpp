@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar_checks.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 QDate D(int month, int day) {
     // September to December of 2025, January to August of 2026 (the school year 2025/26).

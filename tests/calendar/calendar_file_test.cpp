@@ -8,10 +8,13 @@
 #include "calendar_bytes.h"
 #include "model/ansi_text.h"
 #include "platform/testing/fakes.h"
+#include "support/case_names.h"
 
 using namespace calendar_bytes;
 
 namespace {
+
+using qm_cases::PrintTo;
 
 const platform::testing::FakeRegional kRegional;
 

@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "calendar/form9.h"
@@ -158,6 +159,28 @@ TEST_F(CalendarEditing, AClickOnTheNamesBoxHidesTheIcon) {
     ClickAt(*window, 4320 + 900, 2160 + 900);
     EXPECT_FALSE(window->Image2.Visible());
     EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A no-break space typed into a name (between a number and its word, as in "8 Березня") stays one: in the
+// file, and in the names published at the next load.
+TEST_F(CalendarEditing, ANoBreakSpaceTypedIntoANameIsSavedAndPublishedAsOne) {
+    const QString name = QString::fromUtf8("8\u00A0Березня");
+    auto* names = window->Text1.findChild<QPlainTextEdit*>();
+    // The third name, "C": the text ends with a line break, so the last line is empty.
+    names->moveCursor(QTextCursor::End);
+    names->moveCursor(QTextCursor::Up);
+    names->moveCursor(QTextCursor::EndOfLine);
+    names->moveCursor(QTextCursor::StartOfLine, QTextCursor::KeepAnchor);
+    platform::testing::TypeText(*names, name);
+    program().unload<Form9>();
+    EXPECT_TRUE(ReadProgramFile("param.txt").contains("08.03.2026   8\xA0\xC1\xE5\xF0\xE5\xE7\xED\xFF"));
+    program().CollectUnloaded();
+    Calendar();
+    EXPECT_EQ(module().PublicHolidayNames[2], name);
 }
 
 }  // namespace

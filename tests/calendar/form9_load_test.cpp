@@ -5,10 +5,13 @@
 #include "calendar/form9.h"
 #include "calendar_bytes.h"
 #include "calendar_window.h"
+#include "support/case_names.h"
 
 using namespace calendar_bytes;
 
 namespace {
+
+using qm_cases::PrintTo;
 
 const QDate kCreated(2008, 9, 24);
 
@@ -33,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                                        "24.08.2026   " + kIndependenceDay})},
                       RoundTripCase{"a_date_without_a_name",
                                     File(kYear2025, {"01.10.2025   A", "07.01.2026   ", "08.03.2026   C"})},
-                      RoundTripCase{"not_sorted", File(kYear2025, {"08.03.2026   C", "01.10.2025   A"})}),
+                      RoundTripCase{"not_sorted", File(kYear2025, {"08.03.2026   C", "01.10.2025   A"})},
+                      // Windows-1251 leaves 0x98 undefined; 0xA0 is the no-break space.
+                      RoundTripCase{"names_with_the_undefined_byte_and_no_break_spaces",
+                                    File(kYear2025, {"07.01.2026   \x98" + kChristmas + "\x98",
+                                                     "08.03.2026   8\xA0\xE1\xE5\xF0\xE5\xE7\xED\xFF",
+                                                     "24.08.2026   \xA0"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CalendarLoad : public CalendarWindowTest {};

@@ -5,10 +5,13 @@
 #include "calendar/form9.h"
 #include "calendar_bytes.h"
 #include "calendar_window.h"
+#include "support/case_names.h"
 
 using namespace calendar_bytes;
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct SceneCase {
     const char* scene;

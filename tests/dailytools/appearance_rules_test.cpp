@@ -3,8 +3,11 @@
 #include "dailytools/appearance.h"
 #include "dailytools/appearance_pictures.h"
 #include "platform/colour.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using namespace appearance;
 

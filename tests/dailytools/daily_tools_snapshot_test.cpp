@@ -5,8 +5,11 @@
 #include <QPainter>
 
 #include "appearance_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using daily_tools_testing::AppearanceTest;
 namespace points = main_window_points;

@@ -4,9 +4,12 @@
 #include <QTest>
 
 #include "dailytools/plan_window.h"
+#include "support/case_names.h"
 
 // Which plan the calendar-plan window shows, what it lists as today's, and what its close writes back.
 namespace {
+
+using qm_cases::PrintTo;
 
 const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 const QString kPlan = QString::fromUtf8("5-А  істор");

@@ -3,8 +3,11 @@
 #include <QFile>
 
 #include "dailytools/plan_window.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct SceneCase {
     const char* name;

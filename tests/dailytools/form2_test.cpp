@@ -3,8 +3,11 @@
 #include <QDir>
 
 #include "appearance_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using daily_tools_testing::AppearanceTest;
 namespace points = main_window_points;

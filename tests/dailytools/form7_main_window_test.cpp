@@ -7,8 +7,11 @@
 #include "dailytools/form7.h"
 #include "dailytools/note_file.h"
 #include "mainwindow/main_window_shell_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using main_window_testing::MainWindowShellTest;
 namespace points = main_window_points;

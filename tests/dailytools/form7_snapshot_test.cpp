@@ -6,8 +6,11 @@
 
 #include "model/text_pair.h"
 #include "notes_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using notes_testing::NotesTest;
 

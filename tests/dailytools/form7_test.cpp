@@ -2,8 +2,11 @@
 
 #include "dailytools/form7_texts.h"
 #include "notes_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using notes_testing::NotesTest;
 using Names = std::vector<std::string>;

@@ -5,8 +5,11 @@
 #include "appearance_fixture.h"
 #include "dailytools/help_text.h"
 #include "model/ansi_text.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using daily_tools_testing::AppearanceTest;
 namespace points = main_window_points;

@@ -3,8 +3,11 @@
 #include <QFile>
 
 #include "model/ansi_text.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct HelpFileCase {
     const char* name;

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "dailytools/note_file.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 // --- The name of a date
 

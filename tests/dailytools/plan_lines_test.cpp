@@ -7,8 +7,11 @@
 #include "dailytools/plan_folder.h"
 #include "dailytools/plan_lines.h"
 #include "model/ansi_text.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 const QDate kNovember20(2026, 11, 20);

@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include "notes_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using notes_testing::NotesTest;
 using Names = std::vector<std::string>;

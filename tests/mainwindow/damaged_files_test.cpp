@@ -11,8 +11,11 @@
 #include "main_window_fixture.h"
 #include "model/safe_file.h"
 #include "structure/record_bytes.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using main_window_testing::MainWindowTest;
 namespace rb = record_bytes;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "main_window_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using main_window_testing::MainWindowTest;
 

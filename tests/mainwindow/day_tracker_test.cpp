@@ -3,8 +3,11 @@
 #include "main_window_fixture.h"
 #include "mainwindow/day_status.h"
 #include "mainwindow/period_finder.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using main_window_testing::MainWindowTest;
 using main_window_testing::SetFirstRunStructure;

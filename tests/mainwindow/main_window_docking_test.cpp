@@ -4,8 +4,11 @@
 #include <QFileInfo>
 
 #include "main_window_shell_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using main_window_testing::MainWindowShellTest;
 namespace points = main_window_points;

@@ -6,13 +6,16 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "main_window_fixture.h"
 #include "dailytools/form2.h"
 #include "dailytools/form7.h"
 #include "dailytools/note_file.h"
+#include "main_window_fixture.h"
 #include "mainwindow/program_end.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using main_window_testing::MainWindowTest;
 using testing::internal::CaptureStderr;

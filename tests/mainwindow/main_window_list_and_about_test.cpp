@@ -7,8 +7,11 @@
 
 #include "main_window_fixture.h"
 #include "mainwindow/main_window_pictures.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using main_window_testing::MainWindowTest;
 

@@ -3,8 +3,11 @@
 #include <QImage>
 
 #include "main_window_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using main_window_testing::MainWindowTest;
 

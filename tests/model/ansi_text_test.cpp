@@ -5,8 +5,11 @@
 #include <string>
 
 #include "model/ansi_text.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 std::string HexOf(const QByteArray& bytes) {
     return bytes.toHex(' ').toStdString();
@@ -74,8 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignCase{"several_in_a_row", "中中中", "???"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AnsiText, UndefinedByteReadsAsQuestionMark) {
-    EXPECT_EQ(FromAnsi(QByteArray::fromHex("41 98 42")), QStringLiteral("A?B"));
+TEST(AnsiText, EveryByteReadIsWrittenBackAsTheSameByte) {
+    QByteArray every;
+    for (int b = 0; b <= 0xFF; ++b) every.append(char(b));
+    const QString read = FromAnsi(every);
+    EXPECT_EQ(read.size(), 256) << "one character per byte";
+    EXPECT_EQ(HexOf(ToAnsi(read)), HexOf(every));
+}
+
+TEST(AnsiText, TheUndefinedByteReadsAsACharacterOfItsOwnNotAsAQuestionMark) {
+    const QString read = FromAnsi(QByteArray::fromHex("41 98 3f 42"));
+    EXPECT_EQ(read, QString("A") + kUndefinedAnsiByteCharacter + "?B");
+    EXPECT_EQ(HexOf(ToAnsi(read)), "41 98 3f 42");
+}
+
+TEST(AnsiText, ANoBreakSpaceIsItsOwnByte) {
+    EXPECT_EQ(HexOf(ToAnsi(QString::fromUtf8("a\u00A0b"))), "61 a0 62");
+    EXPECT_EQ(FromAnsi(QByteArray::fromHex("61 a0 62")), QString::fromUtf8("a\u00A0b"));
 }
 
 TEST(AnsiText, ZeroBytesAreKept) {

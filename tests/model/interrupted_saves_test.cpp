@@ -6,8 +6,11 @@
 
 #include "model/interrupted_saves.h"
 #include "platform/testing/fakes.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 void Put(const QString& path, const QByteArray& bytes = "x") {
     QFile file(path);

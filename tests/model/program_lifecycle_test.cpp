@@ -3,9 +3,12 @@
 #include "mainwindow/form5.h"
 #include "model/module1.h"
 #include "platform/controls.h"
+#include "support/case_names.h"
 #include "support/qm_test.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct CounterState {
     int loads = 0;

@@ -16,8 +16,11 @@
 #include "model/record_file.h"
 #include "model/safe_file.h"
 #include "model/settings_file.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 QByteArray Contents(const QString& path) {
     QFile file(path);

@@ -5,9 +5,12 @@
 
 #include "model/quiet_message_boxes.h"
 #include "model/save_failure.h"
+#include "support/case_names.h"
 #include "support/qm_test.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "model/settings_file.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 QByteArray Hex(const char* hex) {
     return QByteArray::fromHex(hex);

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "model/tagged_value.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using Kind = TaggedValue::Kind;
 

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "model/tagged_value.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 // Expected bytes are written out by hand, as hex, so that they never come from the encoder.
 QByteArray Hex(const char* hex) {

@@ -3,8 +3,11 @@
 #include <limits>
 
 #include "model/tagged_value.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct NumberCase {
     const char* name;

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "model/text_lines.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct LineCase {
     const char* name;
@@ -21,6 +24,12 @@ class TextLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(TextLines, GiveThisLine) {
     EXPECT_EQ(TextLine(QString::fromUtf8(GetParam().text), GetParam().n).toStdString(), GetParam().line);
+}
+
+TEST_P(TextLines, AreTheSameTakenAllAtOnce) {
+    const QStringList lines = TypedLines(QString::fromUtf8(GetParam().text));
+    const int n = GetParam().n;
+    EXPECT_EQ((n >= 1 && n <= lines.size() ? lines[n - 1] : QString()).toStdString(), GetParam().line);
 }
 
 // A name wider than its box is still one typed line.

@@ -10,8 +10,11 @@
 
 #include "platform/office_automation.h"
 #include "reports/office_export.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using platform::OfficeAutomation;
 using platform::OfficeHelper;

@@ -5,8 +5,11 @@
 
 #include "platform/testing/fakes.h"
 #include "reports/office_export.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using platform::testing::RecordingAutomation;
 

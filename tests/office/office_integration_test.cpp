@@ -25,8 +25,11 @@
 #include "model/ansi_text.h"
 #include "platform/office_automation.h"
 #include "reports/office_export.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 #ifdef QM_OFFICE_HELPER
 constexpr const char* kHelper = QM_OFFICE_HELPER;

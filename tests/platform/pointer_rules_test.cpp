@@ -5,12 +5,15 @@
 
 #include "platform/controls.h"
 #include "platform/testing/drive.h"
+#include "support/case_names.h"
 
 using namespace platform;
 using platform::testing::ClickAt;
 using platform::testing::ControlAt;
 
 namespace {
+
+using qm_cases::PrintTo;
 
 // A stack of controls over one spot: from the bottom, an image, a label beneath the others, a
 // transparent label, and a shape and a line that take no pointer events.

@@ -3,8 +3,11 @@
 
 #include "report_fixture.h"
 #include "reports/empty_plan_file.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 QString U(const char* text) {
     return QString::fromUtf8(text);

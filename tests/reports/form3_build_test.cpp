@@ -1,6 +1,9 @@
 #include "report_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 QString U(const char* text) {
     return QString::fromUtf8(text);

@@ -2,8 +2,11 @@
 
 #include "mainwindow/form5.h"
 #include "report_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct SceneCase {
     const char* scene;

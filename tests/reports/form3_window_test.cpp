@@ -6,8 +6,11 @@
 #include "model/text_pair.h"
 #include "report_fixture.h"
 #include "reports/form3_view_colours.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 QString U(const char* text) {
     return QString::fromUtf8(text);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "reports/report_engine.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 QString U(const char* text) {
     return QString::fromUtf8(text);

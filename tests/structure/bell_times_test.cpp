@@ -2,8 +2,11 @@
 
 #include "structure/bell_times.h"
 #include "structure/day_structure.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using Kind = TaggedValue::Kind;
 

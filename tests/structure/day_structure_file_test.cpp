@@ -6,9 +6,12 @@
 #include "structure/day_structure.h"
 #include "structure/day_structure_file.h"
 #include "structure/form4.h"
+#include "support/case_names.h"
 #include "support/qm_test.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 namespace rb = record_bytes;
 

@@ -3,10 +3,13 @@
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/main_window_texts.h"
 #include "structure/form4.h"
+#include "support/case_names.h"
 
 // What the main window takes from the structure window: today's lesson list when the lessons slider is
 // released, and a restart of its tracking under the new structure when the window is closed.
 namespace {
+
+using qm_cases::PrintTo;
 
 using main_window_testing::MainWindowTest;
 using platform::MouseEvent;

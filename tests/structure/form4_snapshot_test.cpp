@@ -3,9 +3,12 @@
 #include <QFile>
 
 #include "structure/form4.h"
+#include "support/case_names.h"
 #include "support/qm_test.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct SceneCase {
     const char* name;

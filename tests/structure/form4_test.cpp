@@ -3,11 +3,14 @@
 #include "mainwindow/form5.h"
 #include "record_bytes.h"
 #include "structure/form4.h"
+#include "support/case_names.h"
 #include "support/qm_test.h"
 #include "timetable/form1.h"
 #include "timetable/grid_layout.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using platform::MouseEvent;
 namespace rb = record_bytes;

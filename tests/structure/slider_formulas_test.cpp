@@ -3,8 +3,11 @@
 #include "structure/day_structure.h"
 #include "structure/lesson_parts.h"
 #include "structure/slider_formulas.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using Kind = TaggedValue::Kind;
 
@@ -27,6 +30,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TakenCase{"no_button", 0, 800, false}, TakenCase{"right_button", 2, 800, false},
                       TakenCase{"two_buttons", 3, 800, false}),
     kCaseName);
+
+struct PointerXCase {
+    const char* name;
+    double pointer;
+    float x;
+};
+class SliderPointer : public ::testing::TestWithParam<PointerXCase> {};
+TEST_P(SliderPointer, StandsForTheEndValuesAtTheOuterPixelsAndBeyond) {
+    EXPECT_EQ(SliderPointerX(GetParam().pointer), GetParam().x);
+}
+INSTANTIATE_TEST_SUITE_P(Boundaries, SliderPointer,
+                         ::testing::Values(PointerXCase{"left_of_the_box", -300, 46},
+                                           PointerXCase{"pixel_3", 45, 46}, PointerXCase{"pixel_4", 60, 60},
+                                           PointerXCase{"pixel_105", 1575, 1575},
+                                           PointerXCase{"pixel_106", 1590, 1600},
+                                           PointerXCase{"right_of_the_box", 5000, 1600}),
+                         kCaseName);
 
 struct LessonsCase {
     const char* name;

@@ -1,8 +1,11 @@
 #include "mainwindow/form5.h"
+#include "support/case_names.h"
 #include "timetable/form1.h"
 #include "timetable_fixture.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using platform::MsgBox::No;
 using platform::MsgBox::Yes;

@@ -1,8 +1,11 @@
+#include "support/case_names.h"
 #include "timetable/form1.h"
 #include "timetable/timetable_texts.h"
 #include "timetable_fixture.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using platform::testing::ClickAt;
 using platform::testing::ControlAt;

@@ -1,10 +1,13 @@
 #include <QFile>
 
 #include "model/ansi_text.h"
+#include "support/case_names.h"
 #include "timetable/form1.h"
 #include "timetable_fixture.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 struct SnapshotCase {
     const char* scene;

@@ -1,8 +1,11 @@
 #include "timetable/weekly_count.h"
+#include "support/case_names.h"
 #include "timetable/form1.h"
 #include "timetable_fixture.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 using platform::testing::ClickAt;
 using timetable::LessonWord;
