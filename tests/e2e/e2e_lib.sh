@@ -50,6 +50,8 @@ stop_x_server() {
 # Starts qm from its folder at a fixed local time ("2026-12-09 10:15:00"), on the X server or
 # offscreen; sets qm_pid. QM_E2E_USER runs it as that user (setpriv). Its standard error goes to
 # $qm_stderr when set (outside a full disk), else to $folder.stderr.
+# A sanitized qm takes the preloaded fake time after its sanitizer, and the X keyboard library's
+# strndup of an unterminated buffer (in the system's library, not in qm) is no finding of ours.
 # The fake time is preloaded into qm alone: a helper before it would make the time's shared memory its
 # own, which another user cannot open.
 start_qm() {  # folder time platform
@@ -66,12 +68,13 @@ start_qm() {  # folder time platform
         cd "$folder" &&
             exec "${runner[@]}" env QT_QPA_PLATFORM="$platform" XDG_RUNTIME_DIR="$runtime" \
                 LD_PRELOAD="$faketime_lib" FAKETIME="@$at" NO_FAKE_STAT=1 \
-                ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" ./qm 2>"${qm_stderr:-$folder.stderr}"
+                ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:strict_string_checks=0" ./qm 2>"${qm_stderr:-$folder.stderr}"
     ) &
     qm_pid=$!
 }
 
-# Ends qm by SIGTERM and waits for it; fails when it does not end within the limit or ends badly.
+# Ends qm by SIGTERM and waits for it; fails when it does not end within the limit or ends badly. 2: the
+# signal's default action ended it, as it must when the signal comes before qm could catch it.
 term_qm() {  # seconds
     local limit=${1:-10}
     kill -TERM "$qm_pid" 2>/dev/null || true
@@ -86,7 +89,10 @@ term_qm() {  # seconds
             return 1
         fi
     done
-    wait "$qm_pid"
+    local status=0
+    wait "$qm_pid" || status=$?
+    [ "$status" -eq 143 ] && return 2
+    return "$status"
 }
 
 # The X windows of qm's process that are dialogs (message boxes).

@@ -19,6 +19,7 @@ days=("2026-12-09 10:15:00" "2026-12-26 11:00:00" "2026-10-14 09:20:00")
 failed=0
 checked=0
 boxes=0
+before_start=0
 for run in $(seq 1 "$runs"); do
     kind=$((run % 3))
     folder="$work/run$run"
@@ -33,8 +34,13 @@ for run in $(seq 1 "$runs"); do
         moment=$((RANDOM % 2500))
     fi
     sleep "$(awk "BEGIN { print $moment / 1000 }")"
-    if ! term_qm 10; then
-        echo "run $run (${days[$kind]}, ${moment} ms): qm did not end cleanly"
+    ended=0
+    term_qm 10 || ended=$?
+    if [ "$ended" -eq 2 ] && [ "$kind" -ne 1 ] && [ "$moment" -lt 300 ]; then
+        # So early the signal may come before qm has started at all (a sanitized qm loads slowly).
+        before_start=$((before_start + 1))
+    elif [ "$ended" -ne 0 ]; then
+        echo "run $run (${days[$kind]}, ${moment} ms): qm did not end cleanly ($ended)"
         failed=1
     fi
     if ! report=$(python3 "$e2e_dir/check_program_folder.py" "$work/pristine" "$folder" "${days[$kind]%% *}"); then
@@ -45,5 +51,5 @@ for run in $(seq 1 "$runs"); do
     checked=$((checked + $(echo "$report" | sed -n 's/^checked \([0-9]*\) files/\1/p')))
     rm -rf "$folder"
 done
-echo "SIGTERM at random: $runs runs ($boxes with the day-off message open), $checked files checked, $([ $failed -eq 0 ] && echo none || echo some) harmed"
+echo "SIGTERM at random: $runs runs ($boxes with the day-off message open, $before_start before qm caught signals), $checked files checked, $([ $failed -eq 0 ] && echo none || echo some) harmed"
 exit $failed
