@@ -26,6 +26,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    class ScreenWatch;
+    // Repaints the label where the screen shows it. A label wholly off the screen (the clock of the docked
+    // main window) is repainted only once its window has moved it back into view.
+    void Repaint();
+    bool OnScreen() const;
+    ScreenWatch* watch_ = nullptr;
     QString caption_;
     int alignment_ = AlignLeft;
     int backStyle_ = 1;
