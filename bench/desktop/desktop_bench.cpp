@@ -5,9 +5,11 @@
 // time and the wake-ups of both programs left running in their event loops on a school day during a
 // lesson (libfaketime preloaded, the clock starting at a Tuesday morning in October).
 //
-// Usage: qm_desktop_bench --program-folder DIR --empty PATH --probe PATH [--faketime PATH]
-//        [--runs N] [--warmup N] [--settle-ms MS] [--idle-seconds S] [--at "YYYY-MM-DD HH:MM:SS"]
+// Usage: qm_desktop_bench --program-folder DIR | --variant NAME=DIR ... --empty PATH --probe PATH
+//        [--faketime PATH] [--runs N] [--warmup N] [--settle-ms MS] [--idle-seconds S] [--at "YYYY-MM-DD
+//        HH:MM:SS"]
 //        [--no-xvfb] [--no-offscreen] [--no-idle]
+// Several variants (builds of qm) are measured in the same rounds against the same empty window runs.
 // Xvfb runs are made on the display in DISPLAY.
 #include <fcntl.h>
 #include <poll.h>
@@ -26,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -38,8 +41,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A build of qm to measure: its name in the table and its assembled program folder.
+struct Variant {
+    std::string name;
+    fs::path folder;
+};
+
 struct Options {
-    fs::path programFolder;
+    std::vector<Variant> variants;
     fs::path empty;
     fs::path probe;
     fs::path faketime;
@@ -102,14 +111,9 @@ private:
     fs::path path_;
 };
 
-enum class Kind { Qm, Empty };
-const char* NameOf(Kind kind) {
-    return kind == Kind::Qm ? "qm" : "empty";
-}
-
 struct Launch {
-    Kind kind = Kind::Qm;
-    std::string platform;  // "xcb" or "offscreen"
+    const Variant* qm = nullptr;  // null: the empty window
+    std::string platform;         // "xcb" or "offscreen"
     bool schoolDay = false;
 };
 
@@ -117,12 +121,12 @@ struct Launch {
 class Running {
 public:
     Running(const Options& options, const fs::path& tempRoot, const Launch& launch)
-        : folder_(tempRoot, NameOf(launch.kind)) {
+        : folder_(tempRoot, launch.qm ? "qm" : "empty") {
         const fs::path program = folder_.program();
         fs::create_directory(program);
         std::string executable;
-        if (launch.kind == Kind::Qm) {
-            fs::copy(options.programFolder, program, fs::copy_options::recursive);
+        if (launch.qm) {
+            fs::copy(launch.qm->folder, program, fs::copy_options::recursive);
             executable = (program / "qm").string();
             if (launch.schoolDay) WriteSchoolYear(program);
         } else {
@@ -282,9 +286,9 @@ struct StartupRun {
     Memory memory;
 };
 
-StartupRun MeasureStartup(const Options& options, const fs::path& tempRoot, Kind kind,
+StartupRun MeasureStartup(const Options& options, const fs::path& tempRoot, const Variant* qm,
                           const std::string& platform) {
-    Running running(options, tempRoot, {kind, platform, false});
+    Running running(options, tempRoot, {qm, platform, false});
     StartupRun run;
     run.ms = running.WaitForFirstFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
@@ -303,49 +307,59 @@ struct Series {
     }
 };
 
+// The runs of one platform: the empty window's and each variant's, in the same rounds.
 struct PlatformFigures {
-    Series qm, empty;
+    Series empty;
+    std::vector<Series> qm;
 };
 
 PlatformFigures MeasurePlatform(const Options& options, const fs::path& tempRoot,
                                 const std::string& platform) {
     PlatformFigures figures;
+    figures.qm.resize(options.variants.size());
+    const int programs = int(options.variants.size()) + 1;
     for (int i = 0; i < options.warmup + options.runs; ++i) {
-        // The order alternates within the pairs, so that neither program always comes first.
-        const bool qmFirst = i % 2 == 0;
-        StartupRun a = MeasureStartup(options, tempRoot, qmFirst ? Kind::Qm : Kind::Empty, platform);
-        StartupRun b = MeasureStartup(options, tempRoot, qmFirst ? Kind::Empty : Kind::Qm, platform);
-        if (i < options.warmup) continue;
-        figures.qm.Add(qmFirst ? a : b);
-        figures.empty.Add(qmFirst ? b : a);
-        std::fprintf(stderr, "  %s pair %d: qm %.1f ms, empty %.1f ms\n", platform.c_str(),
-                     i - options.warmup + 1, (qmFirst ? a : b).ms, (qmFirst ? b : a).ms);
+        // Each round starts every program once; the order turns from round to round, so that none
+        // always comes first.
+        std::string line = "  " + platform + " round " + std::to_string(i - options.warmup + 1) + ":";
+        for (int k = 0; k < programs; ++k) {
+            const int which = (i + k) % programs;  // programs - 1 is the empty window
+            const Variant* qm = which < programs - 1 ? &options.variants[std::size_t(which)] : nullptr;
+            const StartupRun run = MeasureStartup(options, tempRoot, qm, platform);
+            if (i < options.warmup) continue;
+            (qm ? figures.qm[std::size_t(which)] : figures.empty).Add(run);
+            line += " " + (qm ? qm->name : std::string("empty")) + " " + std::to_string(int(run.ms)) + " ms";
+        }
+        if (i >= options.warmup) std::fprintf(stderr, "%s\n", line.c_str());
     }
     return figures;
 }
 
 struct IdleFigures {
-    double qmCpuPerHour = 0, emptyCpuPerHour = 0;  // seconds
-    double qmWakeUps = 0, emptyWakeUps = 0;        // per second
+    std::vector<double> cpuPerHour, wakeUps;  // seconds, per second; the variants, then the empty window
 };
 
 IdleFigures MeasureIdle(const Options& options, const fs::path& tempRoot) {
-    // Both programs idle side by side over the same minutes.
-    Running qm(options, tempRoot, {Kind::Qm, "xcb", true});
-    Running empty(options, tempRoot, {Kind::Empty, "xcb", true});
-    qm.WaitForFirstFrame();
-    empty.WaitForFirstFrame();
+    // Every program idles side by side over the same minutes.
+    std::vector<std::unique_ptr<Running>> running;
+    for (const Variant& variant : options.variants) {
+        running.push_back(std::make_unique<Running>(options, tempRoot, Launch{&variant, "xcb", true}));
+    }
+    running.push_back(std::make_unique<Running>(options, tempRoot, Launch{nullptr, "xcb", true}));
+    for (auto& r : running) r->WaitForFirstFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(std::max(options.settleMs, 3000)));
-    const Activity qmBefore = ReadActivity(qm.pid()), emptyBefore = ReadActivity(empty.pid());
+    std::vector<Activity> before;
+    for (auto& r : running) before.push_back(ReadActivity(r->pid()));
     const long long from = MonotonicNanoseconds();
     std::this_thread::sleep_for(std::chrono::seconds(options.idleSeconds));
-    const Activity qmAfter = ReadActivity(qm.pid()), emptyAfter = ReadActivity(empty.pid());
-    const double seconds = (MonotonicNanoseconds() - from) / 1e9;
     IdleFigures f;
-    f.qmCpuPerHour = (qmAfter.cpuNs - qmBefore.cpuNs) / 1e9 * 3600 / seconds;
-    f.emptyCpuPerHour = (emptyAfter.cpuNs - emptyBefore.cpuNs) / 1e9 * 3600 / seconds;
-    f.qmWakeUps = (qmAfter.switches - qmBefore.switches) / seconds;
-    f.emptyWakeUps = (emptyAfter.switches - emptyBefore.switches) / seconds;
+    std::vector<Activity> after;
+    for (auto& r : running) after.push_back(ReadActivity(r->pid()));
+    const double seconds = (MonotonicNanoseconds() - from) / 1e9;
+    for (std::size_t k = 0; k < running.size(); ++k) {
+        f.cpuPerHour.push_back((after[k].cpuNs - before[k].cpuNs) / 1e9 * 3600 / seconds);
+        f.wakeUps.push_back((after[k].switches - before[k].switches) / seconds);
+    }
     return f;
 }
 
@@ -366,12 +380,10 @@ std::string Ratio(double qm, double empty) {
     return empty > 0 ? Format("%.2f", qm / empty) : std::string();
 }
 
-void PrintTable(const std::vector<Row>& rows, int runs) {
-    std::printf(
-        "\nmedians of %d paired runs, a fresh program folder each; beside the first figures (the "
-        "issue's)\n\n",
-        runs);
-    std::printf("| what | qm | an empty Qt 6 window | ratio | first: qm | empty | ratio |\n");
+void PrintTable(const std::string& name, const std::vector<Row>& rows, int runs) {
+    std::printf("\n%s: medians of %d paired runs, a fresh program folder each, beside the first figures\n\n",
+                name.c_str(), runs);
+    std::printf("| what | %s | an empty Qt 6 window | ratio | first: qm | empty | ratio |\n", name.c_str());
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const Row& r : rows) {
         std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", r.what.c_str(), r.qm.c_str(), r.empty.c_str(),
@@ -393,35 +405,44 @@ Options Parse(int argc, char** argv) {
             if (i + 1 >= argc) Fail(arg + " needs a value");
             return argv[++i];
         };
-        if (arg == "--program-folder")
-            o.programFolder = value();
-        else if (arg == "--empty")
+        if (arg == "--program-folder") {
+            o.variants.push_back({"qm", value()});
+        } else if (arg == "--variant") {
+            const std::string v = value();
+            const auto eq = v.find('=');
+            if (eq == std::string::npos) Fail("--variant needs NAME=FOLDER");
+            o.variants.push_back({v.substr(0, eq), v.substr(eq + 1)});
+        } else if (arg == "--empty") {
             o.empty = value();
-        else if (arg == "--probe")
+        } else if (arg == "--probe") {
             o.probe = value();
-        else if (arg == "--faketime")
+        } else if (arg == "--faketime") {
             o.faketime = value();
-        else if (arg == "--runs")
+        } else if (arg == "--runs") {
             o.runs = std::stoi(value());
-        else if (arg == "--warmup")
+        } else if (arg == "--warmup") {
             o.warmup = std::stoi(value());
-        else if (arg == "--settle-ms")
+        } else if (arg == "--settle-ms") {
             o.settleMs = std::stoi(value());
-        else if (arg == "--idle-seconds")
+        } else if (arg == "--idle-seconds") {
             o.idleSeconds = std::stoi(value());
-        else if (arg == "--at")
+        } else if (arg == "--at") {
             o.at = value();
-        else if (arg == "--no-xvfb")
+        } else if (arg == "--no-xvfb") {
             o.xvfb = false;
-        else if (arg == "--no-offscreen")
+        } else if (arg == "--no-offscreen") {
             o.offscreen = false;
-        else if (arg == "--no-idle")
+        } else if (arg == "--no-idle") {
             o.idle = false;
-        else
+        } else {
             Fail("unknown argument " + arg);
+        }
     }
     if (o.runs < 1) Fail("--runs must be at least 1");
-    if (!fs::is_regular_file(o.programFolder / "qm")) Fail("no qm in " + o.programFolder.string());
+    if (o.variants.empty()) Fail("name a program folder (--program-folder or --variant)");
+    for (const Variant& v : o.variants) {
+        if (!fs::is_regular_file(v.folder / "qm")) Fail("no qm in " + v.folder.string());
+    }
     if (!fs::is_regular_file(o.empty)) Fail("no empty window program at " + o.empty.string());
     if (!fs::is_regular_file(o.probe)) Fail("no first-frame probe at " + o.probe.string());
     if (o.idle && !fs::is_regular_file(o.faketime)) Fail("no libfaketime at " + o.faketime.string());
@@ -439,51 +460,60 @@ int main(int argc, char** argv) {
     if (!mkdtemp(root.data())) Fail("cannot make a temporary folder");
     const fs::path tempRoot = root;
 
-    std::vector<Row> rows;
     std::optional<PlatformFigures> xcb, offscreen;
+    std::optional<IdleFigures> idle;
     if (options.xvfb) xcb = MeasurePlatform(options, tempRoot, "xcb");
     if (options.offscreen) offscreen = MeasurePlatform(options, tempRoot, "offscreen");
-    auto startupRow = [](const std::string& what, const PlatformFigures& f, const char* q, const char* e,
-                         const char* r) {
-        const double qm = Median(f.qm.ms), empty = Median(f.empty.ms);
-        return Row{what, Format("%.0f ms", qm), Format("%.0f ms", empty), Ratio(qm, empty), q, e, r};
-    };
-    auto memoryRow = [](const std::string& what, const std::vector<double>& qmKb,
-                        const std::vector<double>& emptyKb, const char* q, const char* e, const char* r) {
-        const double qm = Median(qmKb), empty = Median(emptyKb);
-        return Row{what, Megabytes(qm), Megabytes(empty), Ratio(qm, empty), q, e, r};
-    };
-    if (xcb)
-        rows.push_back(
-            startupRow("process start to the first frame flushed to the screen, real X server (Xvfb)", *xcb,
-                       "102 ms", "57 ms", "1.80"));
-    if (offscreen) rows.push_back(startupRow("the same, offscreen", *offscreen, "70 ms", "21 ms", "3.30"));
-    if (xcb) {
-        rows.push_back(memoryRow("resident memory after start-up settles, Xvfb", xcb->qm.rss, xcb->empty.rss,
-                                 "42.0 MB", "24.9 MB", "1.68"));
-        rows.push_back(memoryRow("proportional memory (PSS), Xvfb", xcb->qm.pss, xcb->empty.pss, "", "", ""));
-        rows.push_back(
-            memoryRow("private memory (clean and dirty), Xvfb", xcb->qm.priv, xcb->empty.priv, "", "", ""));
-        rows.push_back(memoryRow("private (anonymous) memory", xcb->qm.anonymous, xcb->empty.anonymous,
-                                 "9.2 MB", "2.4 MB", "3.86"));
-    }
-    if (offscreen) {
-        rows.push_back(
-            memoryRow("resident memory, offscreen", offscreen->qm.rss, offscreen->empty.rss, "", "", ""));
-        rows.push_back(memoryRow("private (anonymous) memory, offscreen", offscreen->qm.anonymous,
-                                 offscreen->empty.anonymous, "", "", ""));
-    }
     if (options.idle) {
-        std::fprintf(stderr, "  idling %d s on %s ...\n", options.idleSeconds, options.at.c_str());
-        const IdleFigures idle = MeasureIdle(options, tempRoot);
-        rows.push_back(Row{"CPU time of one hour idling on a school day, Xvfb (from " +
-                               std::to_string(options.idleSeconds) + " s during a lesson)",
-                           Format("%.2f s", idle.qmCpuPerHour), Format("%.2f s", idle.emptyCpuPerHour), "",
-                           "4.2 s", "0 s", ""});
-        rows.push_back(Row{"wake-ups per second while idle", Format("%.2f", idle.qmWakeUps),
-                           Format("%.2f", idle.emptyWakeUps), "", "4.3", "0", ""});
+        std::fprintf(stderr, "  idling %d s from %s ...\n", options.idleSeconds, options.at.c_str());
+        idle = MeasureIdle(options, tempRoot);
     }
-    PrintTable(rows, options.runs);
+
+    for (std::size_t v = 0; v < options.variants.size(); ++v) {
+        auto startupRow = [v](const std::string& what, const PlatformFigures& f, const char* q, const char* e,
+                              const char* r) {
+            const double qm = Median(f.qm[v].ms), empty = Median(f.empty.ms);
+            return Row{what, Format("%.0f ms", qm), Format("%.0f ms", empty), Ratio(qm, empty), q, e, r};
+        };
+        auto memoryRow = [](const std::string& what, const std::vector<double>& qmKb,
+                            const std::vector<double>& emptyKb, const char* q, const char* e, const char* r) {
+            const double qm = Median(qmKb), empty = Median(emptyKb);
+            return Row{what, Megabytes(qm), Megabytes(empty), Ratio(qm, empty), q, e, r};
+        };
+        std::vector<Row> rows;
+        if (xcb) {
+            rows.push_back(
+                startupRow("process start to the first frame flushed to the screen, real X server (Xvfb)",
+                           *xcb, "102 ms", "57 ms", "1.80"));
+        }
+        if (offscreen)
+            rows.push_back(startupRow("the same, offscreen", *offscreen, "70 ms", "21 ms", "3.30"));
+        if (xcb) {
+            const Series& qm = xcb->qm[v];
+            rows.push_back(memoryRow("resident memory after start-up settles, Xvfb", qm.rss, xcb->empty.rss,
+                                     "42.0 MB", "24.9 MB", "1.68"));
+            rows.push_back(memoryRow("proportional memory (PSS), Xvfb", qm.pss, xcb->empty.pss, "", "", ""));
+            rows.push_back(
+                memoryRow("private memory (clean and dirty), Xvfb", qm.priv, xcb->empty.priv, "", "", ""));
+            rows.push_back(memoryRow("private (anonymous) memory", qm.anonymous, xcb->empty.anonymous,
+                                     "9.2 MB", "2.4 MB", "3.86"));
+        }
+        if (offscreen) {
+            const Series& qm = offscreen->qm[v];
+            rows.push_back(memoryRow("resident memory, offscreen", qm.rss, offscreen->empty.rss, "", "", ""));
+            rows.push_back(memoryRow("private (anonymous) memory, offscreen", qm.anonymous,
+                                     offscreen->empty.anonymous, "", "", ""));
+        }
+        if (idle) {
+            rows.push_back(Row{"CPU time of one hour idling on a school day, Xvfb (from " +
+                                   std::to_string(options.idleSeconds) + " s during a lesson)",
+                               Format("%.2f s", idle->cpuPerHour[v]),
+                               Format("%.2f s", idle->cpuPerHour.back()), "", "4.2 s", "0 s", ""});
+            rows.push_back(Row{"wake-ups per second while idle", Format("%.2f", idle->wakeUps[v]),
+                               Format("%.2f", idle->wakeUps.back()), "", "4.3", "0", ""});
+        }
+        PrintTable(options.variants[v].name, rows, options.runs);
+    }
     std::error_code ignored;
     fs::remove_all(tempRoot, ignored);
     return 0;
