@@ -283,6 +283,7 @@ Activity ReadActivity(pid_t pid) {
 
 struct StartupRun {
     double ms = 0;
+    double cpuMs = 0;  // of every thread, to the first frame: less moved by a busy machine than the wall time
     Memory memory;
 };
 
@@ -291,15 +292,17 @@ StartupRun MeasureStartup(const Options& options, const fs::path& tempRoot, cons
     Running running(options, tempRoot, {qm, platform, false});
     StartupRun run;
     run.ms = running.WaitForFirstFrame();
+    run.cpuMs = ReadActivity(running.pid()).cpuNs / 1e6;
     std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
     run.memory = ReadMemory(running.pid());
     return run;
 }
 
 struct Series {
-    std::vector<double> ms, rss, pss, priv, anonymous;
+    std::vector<double> ms, cpuMs, rss, pss, priv, anonymous;
     void Add(const StartupRun& r) {
         ms.push_back(r.ms);
+        cpuMs.push_back(r.cpuMs);
         rss.push_back(r.memory.rss);
         pss.push_back(r.memory.pss);
         priv.push_back(r.memory.priv);
@@ -474,6 +477,10 @@ int main(int argc, char** argv) {
                               const char* r) {
             const double qm = Median(f.qm[v].ms), empty = Median(f.empty.ms);
             return Row{what, Format("%.0f ms", qm), Format("%.0f ms", empty), Ratio(qm, empty), q, e, r};
+        };
+        auto cpuRow = [v](const std::string& what, const PlatformFigures& f) {
+            const double qm = Median(f.qm[v].cpuMs), empty = Median(f.empty.cpuMs);
+            return Row{what, Format("%.0f ms", qm), Format("%.0f ms", empty), Ratio(qm, empty), "", "", ""};
         };
         auto memoryRow = [](const std::string& what, const std::vector<double>& qmKb,
                             const std::vector<double>& emptyKb, const char* q, const char* e, const char* r) {
