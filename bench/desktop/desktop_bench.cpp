@@ -493,8 +493,12 @@ int main(int argc, char** argv) {
                 startupRow("process start to the first frame flushed to the screen, real X server (Xvfb)",
                            *xcb, "102 ms", "57 ms", "1.80"));
         }
-        if (offscreen)
+        if (offscreen) {
             rows.push_back(startupRow("the same, offscreen", *offscreen, "70 ms", "21 ms", "3.30"));
+        }
+        if (xcb) rows.push_back(cpuRow("CPU time of the start to the first frame, Xvfb", *xcb));
+        if (offscreen)
+            rows.push_back(cpuRow("CPU time of the start to the first frame, offscreen", *offscreen));
         if (xcb) {
             const Series& qm = xcb->qm[v];
             rows.push_back(memoryRow("resident memory after start-up settles, Xvfb", qm.rss, xcb->empty.rss,
