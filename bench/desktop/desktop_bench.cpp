@@ -504,8 +504,9 @@ int main(int argc, char** argv) {
             rows.push_back(memoryRow("resident memory after start-up settles, Xvfb", qm.rss, xcb->empty.rss,
                                      "42.0 MB", "24.9 MB", "1.68"));
             rows.push_back(memoryRow("proportional memory (PSS), Xvfb", qm.pss, xcb->empty.pss, "", "", ""));
-            rows.push_back(
-                memoryRow("private memory (clean and dirty), Xvfb", qm.priv, xcb->empty.priv, "", "", ""));
+            rows.push_back(memoryRow(
+                "private memory (clean and dirty: shared libraries no other process maps count here), Xvfb",
+                qm.priv, xcb->empty.priv, "", "", ""));
             rows.push_back(memoryRow("private (anonymous) memory", qm.anonymous, xcb->empty.anonymous,
                                      "9.2 MB", "2.4 MB", "3.86"));
         }
