@@ -10,11 +10,15 @@
 #include <memory>
 
 #include "calendar/form9.h"
+#include "dailytools/form10.h"
+#include "dailytools/form2.h"
+#include "dailytools/form7.h"
 #include "dailytools/form8.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
 #include "platform/testing/fakes.h"
 #include "probe/server_round_trip.h"
+#include "reports/form3.h"
 #include "structure/form4.h"
 #include "timetable/form1.h"
 
@@ -98,9 +102,13 @@ void BM_FirstOpening(benchmark::State& state) {
         ->Unit(benchmark::kMillisecond)      \
         ->Iterations(15)
 QM_FIRST_OPENING(Form1, "timetable");
+QM_FIRST_OPENING(Form2, "appearance");
+QM_FIRST_OPENING(Form3, "report");
 QM_FIRST_OPENING(Form4, "structure");
+QM_FIRST_OPENING(Form7, "notes");
 QM_FIRST_OPENING(Form8, "help");
 QM_FIRST_OPENING(Form9, "calendar");
+QM_FIRST_OPENING(Form10, "calendar plans");
 
 }  // namespace
 
