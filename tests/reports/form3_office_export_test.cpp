@@ -8,8 +8,11 @@
 #include "mainwindow/form5.h"
 #include "report_fixture.h"
 #include "reports/office_export.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 QString U(const char* text) {
     return QString::fromUtf8(text);
