@@ -18,6 +18,14 @@ constexpr double CoverFloor = 15;
 QString Text(double number) {
     return QString::number(number, 'g', 15);
 }
+
+// The clock takes the countdown's step and shows the time at once: the program then wakes once a second
+// for both timers instead of twice.
+void KeepClockInStep(platform::Timer& clock) {
+    if (!clock.Enabled()) return;
+    clock.SetInterval(clock.Interval());
+    clock.Fire();
+}
 }  // namespace
 
 void Form5::Timer2_Timer() {
@@ -73,6 +81,7 @@ void Form5::LessonFound(int i, double m, int s) {
     if (PeriodSeconds == 60 * length) PlaySignal(BellSoundPath);
     SecondOfMinute = s;
     Timer1.SetEnabled(true);
+    KeepClockInStep(Timer3);
 }
 
 void Form5::BreakFound(int i, double m, int s) {
@@ -103,6 +112,7 @@ void Form5::BreakFound(int i, double m, int s) {
     Label1[3].SetCaption(texts::RemainingCaption.pick(flag));
     if (PeriodSeconds == 60 * pause) PlaySignal(BellSoundPath);
     Timer1.SetEnabled(true);
+    KeepClockInStep(Timer3);
 }
 
 void Form5::NoPeriod(int n, double minuteOfDay) {

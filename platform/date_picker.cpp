@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace platform {
 
@@ -100,8 +101,6 @@ void DatePicker::AppearanceChanged() {
 // The classic picker's face is narrower than ours: where the whole date would not fit the field, the
 // face is narrowed until it does, so that the year never loses its last digit.
 void DatePicker::FitFont() {
-    QFont face = font();
-    face.setStretch(QFont::Unstretched);
     QStyleOptionComboBox option;
     option.initFrom(edit_);
     option.editable = true;
@@ -110,12 +109,40 @@ void DatePicker::FitFont() {
     const int field = edit_->style()
                           ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit_)
                           .width();
+    // Colours change nothing here, and every narrower face is a font to load: the fit is made again only
+    // when the face or the field has changed.
+    const QString key = font().key();
+    if (field == fittedField_ && key == fittedKey_) return;
+    fittedField_ = field;
+    fittedKey_ = key;
+    edit_->setFont(FittingFace(font(), field));
+}
+
+QFont DatePicker::FittingFace(const QFont& base, int field) {
     // The line edit inside keeps a margin of two pixels on each side. Hinting rounds the narrowed
-    // advances, so the stretch is lowered step by step until the date fits.
+    // advances, so the widest stretch that fits is found by measuring: from an estimate by proportion,
+    // up while the next one still fits, down until one fits, never below 60.
     const QString widest = QStringLiteral("00.00.0000");
-    const auto fits = [&] { return QFontMetrics(face).horizontalAdvance(widest) + 4 <= field; };
-    for (int stretch = 99; field > 0 && !fits() && stretch >= 60; --stretch) face.setStretch(stretch);
-    edit_->setFont(face);
+    QFont face = base;
+    face.setStretch(QFont::Unstretched);
+    const int natural = QFontMetrics(face).horizontalAdvance(widest);
+    if (field <= 0 || natural + 4 <= field) return face;
+    const auto fits = [&](int stretch) {
+        face.setStretch(stretch);
+        return QFontMetrics(face).horizontalAdvance(widest) + 4 <= field;
+    };
+    constexpr int Narrowest = 60, Widest = 99;
+    int stretch = std::clamp(100 * (field - 4) / std::max(1, natural), Narrowest, Widest);
+    if (fits(stretch)) {
+        while (stretch < Widest && fits(stretch + 1)) ++stretch;
+    } else {
+        while (stretch > Narrowest) {
+            --stretch;
+            if (stretch == Narrowest || fits(stretch)) break;
+        }
+    }
+    face.setStretch(stretch);
+    return face;
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {

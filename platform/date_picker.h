@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QFont>
 
 #include "platform/control.h"
 
@@ -35,11 +36,15 @@ protected:
 
 private:
     void FitFont();
+    // The widest stretch of the face at which the widest date fits a field of that many pixels.
+    static QFont FittingFace(const QFont& base, int field);
     void WatchCalendar();
     QDateEdit* edit_;
     QCalendarWidget* calendar_ = nullptr;
     bool byCode_ = false;
     bool dropped_ = false;
+    int fittedField_ = -1;
+    QString fittedKey_;
 };
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include "platform/label.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/containers.h"
@@ -20,33 +24,79 @@ QString ShownText(QString caption) {
 }
 }  // namespace
 
+// Watches the label's window while the label waits off the screen for its repaint.
+class Label::ScreenWatch : public QObject {
+public:
+    explicit ScreenWatch(Label& label) : QObject(&label), label_(label) {}
+    void Watch() {
+        QWidget* window = label_.window();
+        if (window == watched_) return;
+        Stop();
+        watched_ = window;
+        watched_->installEventFilter(this);
+    }
+    void Stop() {
+        if (watched_) watched_->removeEventFilter(this);
+        watched_ = nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move) label_.Repaint();
+        return false;
+    }
+
+private:
+    Label& label_;
+    QPointer<QWidget> watched_;
+};
+
 Label::Label(const QString& name) : Control(name) {}
+
+bool Label::OnScreen() const {
+    const QRect area(mapToGlobal(QPoint(0, 0)), size());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().intersects(area)) return true;
+    }
+    return false;
+}
+
+void Label::Repaint() {
+    // A hidden label paints with its window when the window is shown.
+    if (isVisible() && !OnScreen()) {
+        if (!watch_) watch_ = new ScreenWatch(*this);  // a child of the label
+        watch_->Watch();
+        return;
+    }
+    if (watch_) watch_->Stop();
+    update();
+}
 
 void Label::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     setAccessibleName(caption_);
-    update();
+    Repaint();
 }
 
 void Label::SetAlignment(int alignment) {
     alignment_ = alignment;
-    update();
+    Repaint();
 }
 
 void Label::SetBackStyle(int style) {
     backStyle_ = style;
-    update();
+    Repaint();
 }
 
 void Label::SetBorderStyle(int style) {
     borderStyle_ = style;
-    update();
+    Repaint();
 }
 
 void Label::SetWordWrap(bool wrap) {
     wordWrap_ = wrap;
-    update();
+    Repaint();
 }
 
 QRect Label::TextArea() const {

@@ -41,6 +41,12 @@ private:
     std::vector<QRect> CoveringControls() const;
     bool WordsClear(const QFont& face, const std::vector<QRect>& covering) const;
 
+    class ScreenWatch;
+    // Repaints the label where the screen shows it. A label wholly off the screen (the clock of the docked
+    // main window) is repainted only once its window has moved it back into view.
+    void Repaint();
+    bool OnScreen() const;
+    ScreenWatch* watch_ = nullptr;
     QString caption_;
     int alignment_ = AlignLeft;
     int backStyle_ = 1;

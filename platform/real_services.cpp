@@ -4,15 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QWindow>
 
 #include "platform/control.h"
@@ -81,26 +80,35 @@ int DialogMessageBoxes::Show(const QString& prompt, int flags, const QString& ti
     return buttons == MsgBox::YesNo ? MsgBox::No : buttons == MsgBox::OkOnly ? MsgBox::Ok : MsgBox::Cancel;
 }
 
-WaveSound::WaveSound() = default;
+WaveSound::WaveSound(QString pluginPath) : pluginPath_(std::move(pluginPath)) {
+    if (pluginPath_.isEmpty()) {
+        pluginPath_ =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kWavePlayerPluginFile));
+    }
+}
+
 WaveSound::~WaveSound() = default;
+
+WavePlayer* WaveSound::Player() {
+    if (triedPlugin_) return player_.get();
+    triedPlugin_ = true;
+    // The library stays loaded for the rest of the run: the player's code lives in it.
+    QLibrary plugin(pluginPath_);
+    if (const auto create = reinterpret_cast<CreateWavePlayer>(plugin.resolve(kCreateWavePlayerEntry))) {
+        player_.reset(create());
+    }
+    return player_.get();
+}
 
 bool WaveSound::Play(const QString& path, unsigned flags) {
     // A sound still playing is not cut off by the next one.
-    if (flags & SoundFlags::NoStop) {
-        for (const auto& [p, effect] : effects_) {
-            if (effect->isPlaying()) return false;
-        }
-    }
-    if (!QFileInfo(path).isFile()) {
+    if ((flags & SoundFlags::NoStop) && player_ && player_->IsPlaying()) return false;
+    WavePlayer* player = QFileInfo(path).isFile() ? Player() : nullptr;
+    if (!player) {
         QApplication::beep();
         return true;
     }
-    auto& effect = effects_[path];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    effect->play();
+    player->Play(path);
     return true;
 }
 

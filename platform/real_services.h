@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "platform/services.h"
-
-class QSoundEffect;
+#include "platform/wave_player.h"
 
 namespace platform {
 
@@ -27,14 +26,22 @@ public:
     int Show(const QString& prompt, int flags, const QString& title) override;
 };
 
+// Plays through the wave player plugin, loaded at the first sound; without the plugin every sound is the
+// desktop's beep.
 class WaveSound : public Sound {
 public:
-    WaveSound();
+    // The plugin in the program folder, unless another file is named.
+    explicit WaveSound(QString pluginPath = {});
     ~WaveSound() override;
     bool Play(const QString& path, unsigned flags) override;
+    // Whether the plugin was loaded (it is tried once, at the first sound of a file that exists).
+    bool PlayerLoaded() const { return player_ != nullptr; }
 
 private:
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    WavePlayer* Player();
+    QString pluginPath_;
+    bool triedPlugin_ = false;
+    std::unique_ptr<WavePlayer> player_;
 };
 
 class PrimaryScreen : public Screen {

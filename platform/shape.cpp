@@ -1,5 +1,6 @@
 #include "platform/shape.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/draw_mode.h"
@@ -70,7 +71,7 @@ void Shape::SetFillColor(Colour colour) {
     fillColor_ = colour, update();
 }
 
-void Shape::paintEvent(QPaintEvent*) {
+void Shape::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (!ApplyDrawMode(p, drawMode_)) return;
     QRectF area = rect();
@@ -90,15 +91,20 @@ void Shape::paintEvent(QPaintEvent*) {
             painter.drawRect(r);
         }
     };
+    // A rectangle's fill is drawn only where the window repaints: a colour layer as large as the window
+    // would otherwise be filled whole behind every small change above it. The brush patterns keep their
+    // origin, so the pixels are the same.
+    const bool rectangle = kind_ == ShapeKind::Rectangle || kind_ == ShapeKind::Square;
+    const QRectF fill = rectangle ? figure.intersected(QRectF(event->rect())) : figure;
     p.setPen(Qt::NoPen);
     if (backStyle_ == 1) {
         p.setBrush(ToQColor(BackColor()));
-        draw(p, figure);
+        draw(p, fill);
     }
     const Qt::BrushStyle brush = BrushOf(fillStyle_);
     if (brush != Qt::NoBrush) {
         p.setBrush(QBrush(ToQColor(fillColor_), brush));
-        draw(p, figure);
+        draw(p, fill);
     }
     if (borderStyle_ != 0) {
         QPen pen(ToQColor(borderColor_), borderWidth_, PenStyleOf(borderStyle_));

@@ -92,7 +92,8 @@ public:
     void ShowPairJournal();
     void ShowReportHelp();
 
-    // The office exports of the two buttons.
+    // The office exports of the two buttons: the text into a new word-processor document, given back
+    // unchanged; the blank calendar plan of the pair in List3 into a new spreadsheet.
     QString SpellCheck(const QString& text);
     void SpellCheckex();
 

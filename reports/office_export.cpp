@@ -8,6 +8,9 @@ using Object = std::shared_ptr<AutomationObject>;
 
 const char* const kPlanPrintHint = "Для печати установите необходимые параметры страницы";
 
+const TextPair PlanExportGuard{QStringLiteral("включите фильтр и укажите класс/группу - предмет"),
+                               QStringLiteral("ввімкніть фільтр та вкажіть клас/групу - предмет")};
+
 QString PlanSaveInstructions() {
     return QStringLiteral("Для отображения темы урока в окне программы, ") +
            QStringLiteral("заполненный план сохраните в папке  'pl' ") +

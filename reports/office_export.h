@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "model/text_pair.h"
 #include "platform/services.h"
 
 // The report window's two office exports, as call sequences on the automation service. Every step
@@ -26,3 +27,6 @@ std::optional<QString> PlanTemplateDate(const QString& line, QChar dateSeparator
 // The texts of the template, the same in both interface languages.
 extern const char* const kPlanPrintHint;
 QString PlanSaveInstructions();
+
+// Refuses the spreadsheet export while the report window has shown no pair's journal.
+extern const TextPair PlanExportGuard;

@@ -21,11 +21,17 @@
 #include <QUrl>
 #include <memory>
 
+#include "calendar/calendar_bytes.h"
 #include "dailytools/plan_name.h"
 #include "model/ansi_text.h"
+#include "model/program.h"
 #include "platform/office_automation.h"
+#include "platform/testing/fakes.h"
+#include "reports/form3.h"
 #include "reports/office_export.h"
 #include "support/case_names.h"
+#include "timetable/form1.h"
+#include "timetable/timetable_cell.h"
 
 namespace {
 
@@ -554,6 +560,129 @@ TEST(OfficeMissing, TheExportsEndQuietlyWhenNoOfficeCanBeFound) {
     EXPECT_TRUE(automation.LastOutcome()->started);
     EXPECT_FALSE(automation.LastOutcome()->crashed);
     EXPECT_EQ(automation.LastOutcome()->exitCode, 2);
+}
+
+// A program whose automation is the real one, through the given helper, on Sunday 14 September 2025,
+// with the pair (7-А, алгебра) on Mondays and Wednesdays, first lesson.
+struct ReportProgram {
+    explicit ReportProgram(platform::OfficeHelper helper) : automation(std::move(helper)) {
+        const platform::Services fake = fakes.services();
+        program = std::make_unique<Program>(platform::Services{fake.clock, fake.regional, fake.messages,
+                                                               fake.sound, fake.screen, fake.instance,
+                                                               automation, fake.folders, fake.windows});
+        fakes.clock.Set(QDate(2025, 9, 14), QTime(10, 0));
+        program->module().DaySettings.LessonsPerDay = 5;
+        QFile calendar(fakes.folders.ProgramFile("param.txt"));
+        if (calendar.open(QIODevice::WriteOnly))
+            calendar.write(calendar_bytes::File(calendar_bytes::kYear2025, {}));
+        QDir(fakes.folders.ProgramFolder()).mkpath("pl");
+        Form1& timetable = program->form<Form1>();
+        for (int day : {1, 3}) {
+            timetable.Label3[CellIndex(day, 1)].SetCaption(QStringLiteral("7-А"));
+            timetable.Label4[CellIndex(day, 1)].SetCaption(QStringLiteral("алгебра"));
+        }
+    }
+
+    Form3& Built() {
+        Form3& window = program->form<Form3>();
+        window.Timer1.Fire();
+        return window;
+    }
+
+    // The filter on and the pair chosen in it, as the user chooses them.
+    Form3& PairShown() {
+        Form3& window = Built();
+        window.Combo2.SetListIndex(ReportKind::FilterMode);
+        window.Combo2.Click();
+        window.Combo1.SetListIndex(1);
+        window.Combo1.Click();
+        return window;
+    }
+
+    platform::testing::FakeServices fakes;
+    platform::OfficeAutomation automation;
+    // Gone before the automation that it uses.
+    std::unique_ptr<Program> program;
+};
+
+// The report window's buttons as the user presses them, and the documents that they leave in the
+// test's office.
+class RealOfficeReportWindow : public RealOffice {
+protected:
+    void SetUp() override {
+        RealOffice::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        report_ = std::make_unique<ReportProgram>(Helper());
+    }
+
+    void TearDown() override { report_.reset(); }
+
+    // The window goes on at once; the office plays the export meanwhile.
+    void WaitForTheOffice() {
+        platform::OfficeAutomation& automation = report_->automation;
+        ASSERT_TRUE(automation.WaitUntilIdle(60000));
+        ASSERT_TRUE(automation.LastOutcome().has_value());
+        EXPECT_EQ(automation.LastOutcome()->exitCode, 0) << automation.LastOutcome()->output.toStdString();
+        EXPECT_TRUE(automation.LastOutcome()->output.isEmpty())
+            << automation.LastOutcome()->output.toStdString();
+    }
+
+    std::unique_ptr<ReportProgram> report_;
+};
+
+TEST_F(RealOfficeReportWindow, TheWordButtonPutsTheEditedViewIntoANewDocument) {
+    Form3& window = report_->Built();
+    ASSERT_TRUE(window.RichTextBox1.Text().contains(QStringLiteral("7-А")));
+    window.Label4.Click();
+    const QString edited = window.RichTextBox1.Text() + QStringLiteral("\rдописано вчителем");
+    window.RichTextBox1.SetText(edited);
+    window.Label2.Click();
+    // The click has returned while the office still plays the export.
+    EXPECT_TRUE(report_->automation.Busy());
+    EXPECT_EQ(window.RichTextBox1.Text(), edited);
+    WaitForTheOffice();
+    const QJsonArray documents = Documents("text");
+    ASSERT_EQ(documents.size(), 1);
+    EXPECT_EQ(documents[0].toObject().value("text").toString(), QString(edited).replace('\r', '\n'));
+}
+
+TEST_F(RealOfficeReportWindow, TheExcelButtonBuildsThePlanOfThePairChosenInTheFilter) {
+    report_->fakes.regional.dateSeparator = QLatin1Char('/');
+    Form3& window = report_->PairShown();
+    ASSERT_EQ(window.List3.ListCount(), 5);
+    window.Label7.Click();
+    EXPECT_TRUE(report_->automation.Busy());
+    EXPECT_TRUE(report_->fakes.messages.shown.empty());
+    WaitForTheOffice();
+    const QJsonObject sheet = Sheet();
+    EXPECT_EQ(Cell(sheet, 1, 3).value("text"), "7-А  алгебра");
+    EXPECT_EQ(Cell(sheet, 3, 2).value("text"), "дата");
+    const char* dates[] = {"/01.09.", "/03.09.", "/08.09.", "/10.09."};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(Cell(sheet, i + 3, 1).value("text").toString(), QStringLiteral("№  %1").arg(i));
+        EXPECT_EQ(Cell(sheet, i + 3, 2).value("text").toString(), QString::fromUtf8(dates[i - 1]));
+    }
+    EXPECT_EQ(Cell(sheet, 8, 1).value("text").toString(), "");
+}
+
+// No office to be found: both buttons return at once, show nothing, and the helper ends by itself.
+TEST(OfficeMissing, TheReportWindowsButtonsGoOnQuietly) {
+    if (QString::fromUtf8(kHelper).isEmpty()) GTEST_SKIP() << "qm-office was not built";
+    platform::OfficeHelper helper;
+    helper.program = QString::fromUtf8(kHelper);
+    helper.arguments = {"--pipe", QStringLiteral("qm_test_none_%1").arg(QCoreApplication::applicationPid())};
+    helper.environment.insert("PATH", "/nonexistent");
+    ReportProgram report(helper);
+    Form3& window = report.PairShown();
+    const QString view = window.RichTextBox1.Text();
+    window.Label2.Click();
+    window.Label7.Click();
+    EXPECT_EQ(window.RichTextBox1.Text(), view);
+    ASSERT_TRUE(report.automation.WaitUntilIdle(30000));
+    ASSERT_TRUE(report.automation.LastOutcome().has_value());
+    EXPECT_FALSE(report.automation.LastOutcome()->crashed);
+    EXPECT_EQ(report.automation.LastOutcome()->exitCode, 2);
+    EXPECT_TRUE(report.fakes.messages.shown.empty());
 }
 
 }  // namespace

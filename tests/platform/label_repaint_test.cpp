@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "platform/controls.h"
+
+using namespace platform;
+
+namespace {
+
+// Counts the paints of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A window with a clock-like label at its right, shown at a place where the label is on the screen.
+class LabelRepaint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.Resize(3735, 6000);
+        clock.SetBackStyle(0);
+        clock.Place(&window, 1680, 5040, 855, 255);
+        screen = QGuiApplication::primaryScreen()->geometry();
+        window.move(screen.topLeft());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Settle();
+    }
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    // Docked at the right edge of the screen: a strip of the window shows, the label is beyond the edge.
+    void Dock() {
+        window.move(screen.right() - 20, screen.top());
+        Settle();
+    }
+
+    Form window{"Form5"};
+    Label clock{"Label4"};
+    QRect screen;
+};
+
+TEST_F(LabelRepaint, ALabelOnTheScreenRepaintsItsNewCaption) {
+    PaintCount count(clock);
+    clock.SetCaption("9:10:01");
+    Settle();
+    EXPECT_GE(count.paints, 1);
+}
+
+TEST_F(LabelRepaint, ALabelOffTheScreenHoldsItsCaptionAndRepaintsWhenItComesBack) {
+    Dock();
+    PaintCount count(clock);
+    for (const char* time : {"9:10:01", "9:10:02", "9:10:03"}) {
+        clock.SetCaption(time);
+        Settle();
+    }
+    EXPECT_EQ(count.paints, 0);
+    EXPECT_EQ(clock.Caption(), "9:10:03");
+
+    // Brought back into view, it shows the caption it holds now, not the one it last painted.
+    window.move(screen.topLeft());
+    Settle();
+    EXPECT_GE(count.paints, 1);
+}
+
+TEST_F(LabelRepaint, AWindowMovedButStillOffTheScreenKeepsWaiting) {
+    Dock();
+    PaintCount count(clock);
+    clock.SetCaption("9:10:01");
+    window.move(screen.right() - 10, screen.top());
+    Settle();
+    EXPECT_EQ(count.paints, 0);
+    window.move(screen.topLeft());
+    Settle();
+    EXPECT_GE(count.paints, 1);
+}
+
+}  // namespace
