@@ -20,5 +20,6 @@ TaggedValue MinuteScaleFor(const TaggedValue& lessonLength);
 
 // Whether a structure read from a file can be used: a first run, or settings, breaks and part minutes
 // that numbers can be read from, with 1 to 8 lessons of 5 to 60 minutes. Anything else would divide by
-// zero, index lessons that do not exist or show values that mean nothing.
+// zero, index lessons that do not exist or show values that mean nothing. Either way the structure must
+// fit its records once the bell times are computed, or it could never be saved again.
 bool HoldsUsableStructure(const DaySettingsRecord& day, const BellScheduleRecord& bells);

@@ -27,7 +27,8 @@ bool KnownTag(std::uint16_t tag) {
 }
 
 // A record that cannot be read, or whose value runs past its 30 bytes or has a tag that does not exist
-// (a damaged file), shows nothing.
+// (a damaged file), shows nothing. A number or a date shows its text as far as a record can hold it, so
+// that the next save can write it.
 QString TextOf(RecordReader& reader, bool& damaged) {
     if (!reader.ok()) return {};
     RecordReader tag = reader;
@@ -36,7 +37,10 @@ QString TextOf(RecordReader& reader, bool& damaged) {
         return {};
     }
     const TaggedValue value = reader.tagged();
-    if (reader.position() <= TimetableFile::RecordLength) return value.text();
+    if (reader.position() <= TimetableFile::RecordLength) {
+        return value.kind() == TaggedValue::Kind::Text ? value.text()
+                                                       : value.text().left(TimetableFile::TextLength);
+    }
     damaged = true;
     return {};
 }

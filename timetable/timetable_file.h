@@ -10,6 +10,8 @@
 class TimetableFile {
 public:
     static constexpr int RecordLength = 30;
+    // The most characters a record holds: its text's tag and length take four bytes.
+    static constexpr int TextLength = RecordLength - 4;
     static constexpr int ClassRecord(int cell) { return cell + 1; }
     static constexpr int SubjectRecord(int cell) { return cell + 41; }
     static constexpr int ClassSlotRecord(int slot) { return 80 + slot; }
@@ -23,8 +25,9 @@ public:
     RecordStatus Save(const TimetableContents& contents) const;
     // Reads the same pairs in the same order. A record that cannot be read, or lies beyond the end,
     // gives the empty text, as does a value that runs past its record; a value of another kind gives its
-    // text. `damaged` tells whether anything could not be read so: a value past its record, a tag that
-    // does not exist, or something that is not a file (a pipe, a device) in the file's place.
+    // text, cut to TextLength characters. `damaged` tells whether anything could not be read so: a value past
+    // its record, a tag that does not exist, or something that is not a file (a pipe, a device) in the file's
+    // place.
     TimetableContents Load(bool* damaged = nullptr) const;
 
 private:

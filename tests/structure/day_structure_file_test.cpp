@@ -192,6 +192,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"no_lessons", rb::Join({rb::Integer(9), rb::Text("00"), rb::Double(45), rb::Le16(0)})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A structure whose values, once the bell times are computed, make a record longer than 450 bytes could
+// never be saved again: it is not taken, and the exit saves the first run's structure.
+struct TooLongCase {
+    const char* name;
+    QByteArray schedule;
+    QByteArray settings;
+};
+class DayStructureTooLongToSave : public DayStructureFile,
+                                  public ::testing::WithParamInterface<TooLongCase> {};
+
+TEST_P(DayStructureTooLongToSave, IsNotTakenAndTheFirstRunIsSaved) {
+    const QByteArray bad = FileOf(GetParam().schedule, GetParam().settings);
+    WriteProgramFile("rr.bzd", bad);
+    Form4& form = Load();
+    EXPECT_EQ(form.Label16[7].Caption(), "15:35");
+    Close();
+    // Told once, as damaged, and kept aside; the save itself succeeds.
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown[0].prompt.startsWith(QString::fromUtf8("Файл rr.bzd повреждён")));
+    EXPECT_EQ(ReadProgramFile("rr.bzd.damaged"), bad);
+    EXPECT_EQ(ReadProgramFile("rr.bzd").size(), 9 * 450);
+    const DayStructureRead saved = ReadDayStructureFile(RecordFile(ProgramFile("rr.bzd"), 450));
+    EXPECT_TRUE(HoldsUsableStructure(saved.settings, saved.bells));
+}
+
+QByteArray ScheduleWith(const QByteArray& unusedPart, const QByteArray& breakValue) {
+    QByteArray schedule;
+    for (int i = 0; i < 36; ++i) schedule += rb::Integer(10);
+    schedule += rb::Empty();
+    for (int i = 1; i <= 8; ++i) schedule += breakValue;
+    return schedule + rb::Join({unusedPart, rb::Integer(10), rb::Integer(10), rb::Integer(25)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DayStructureTooLongToSave,
+    ::testing::Values(
+        // The first run keeps the unused element, which the defaults' wider lesson times push out.
+        TooLongCase{"first_run_with_a_long_unused_element",
+                    ScheduleWith(rb::Text(QByteArray(150, 'x').constData()), rb::Integer(5)),
+                    {}},
+        // The first run keeps the break after lesson 8: an empty text there would be saved and refused at
+        // the next start, and every edit with it.
+        TooLongCase{"first_run_with_a_break_of_no_number", ScheduleWith(rb::Empty(), rb::Text("")), {}},
+        // Breaks that spell numbers in long texts, and lesson times that become doubles.
+        TooLongCase{"long_texts_that_spell_breaks",
+                    ScheduleWith(rb::Empty(), rb::Text("00000000000000000000005")),
+                    rb::Join({rb::Integer(8), rb::Text("00"), rb::Double(45), rb::Le16(8)})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DayStructureFile, LessonTimesThatSpellNoNumberAreComputedAnewAndTheStructureStays) {
     QByteArray schedule = rb::Join({rb::Empty(), rb::Text("zz")});
     for (int i = 2; i < 36; ++i) schedule += rb::Empty();
@@ -225,6 +274,8 @@ TEST_F(DayStructureFile, AFileThatCannotBeOpenedNeverEndsTheProgramAndAFailedSav
     Close();
     EXPECT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(ReadProgramFile("rr.bzd").size(), 9 * 450);
+    const DayStructureRead saved = ReadDayStructureFile(RecordFile(ProgramFile("rr.bzd"), 450));
+    EXPECT_TRUE(HoldsUsableStructure(saved.settings, saved.bells));
 }
 
 }  // namespace

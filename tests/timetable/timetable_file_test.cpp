@@ -108,4 +108,24 @@ TEST(TimetableFileSave, APairThatDoesNotFitIsReportedAndTheOthersAreStillWritten
     EXPECT_EQ(back.Cells[1].ClassText, "ok");
 }
 
+// A number's text can be longer than a record: what is read must be written again at the next save.
+TEST(TimetableFileLoad, ANumberWhoseTextIsLongerThanARecordIsSavedAgain) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("r.bzd");
+    QByteArray bytes = TimetableBytes({{2, "7"}});
+    bytes.replace(0, 6, QByteArray("\x04\x00\x07\x00\x27\x10", 6));  // record 1: a tiny single
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+
+    TimetableFile file(path);
+    const TimetableContents read = file.Load();
+    EXPECT_EQ(read.Cells[0].ClassText.size(), TimetableFile::TextLength);
+    EXPECT_TRUE(read.Cells[0].ClassText.startsWith("0.0000"));
+    EXPECT_EQ(read.Cells[1].ClassText, "7");
+    EXPECT_EQ(file.Save(read), RecordStatus::Ok);
+    EXPECT_EQ(file.Load(), read);
+}
+
 }  // namespace
