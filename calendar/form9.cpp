@@ -113,7 +113,7 @@ Form9::Form9(Program& program) : Form("Form9"), program_(program), state_(progra
     Line1[1].Place(&Frame1, 0, 1320, 2415, 1320);
 
     Image2.SetStretch(true);
-    Image2.SetPicture(WarningIconPicture());
+    Image2.SetPictureLater(WarningIconPicture);
     Image2.Place(this, 5760, -75, 360, 360);
     Image2.SetVisible(false);
 

@@ -255,10 +255,10 @@ void Form5::PlacePictureHolders() {
     Image11[1].SetPicture(pictures::SoundOff(Pixels(210)));
     Image11[1].Place(this, Outside + 300, 3000, 210, 210);
     Image7.SetStretch(true);
-    Image7.SetPicture(pictures::About(true, Pixels(3085), Pixels(3775)));
+    Image7.SetPictureLater([] { return pictures::About(true, Pixels(3085), Pixels(3775)); });
     Image7.Place(this, Outside, 3300, 3085, 3775);
     Image9.SetStretch(true);
-    Image9.SetPicture(pictures::About(false, Pixels(3085), Pixels(3775)));
+    Image9.SetPictureLater([] { return pictures::About(false, Pixels(3085), Pixels(3775)); });
     Image9.Place(this, Outside, 3300, 3085, 3775);
 }
 

@@ -113,7 +113,9 @@ void Form5::ApplyEveryDayTexts() {
     Label15[1].SetCaption(texts::ReportMenu.pick(flag));
     Label18.SetCaption(texts::LanguageSwitch.pick(flag));
     for (platform::Label* label : {&Label13, &Label15[0], &Label15[1]}) FitToCaption(*label);
-    Picture1.SetPicture(flag == 1 ? Image7.Picture() : Image9.Picture());
+    // The about panel draws the picture of its language only when it is first opened.
+    const platform::Image& about = flag == 1 ? Image7 : Image9;
+    Picture1.SetPictureLater([&about] { return about.Picture(); });
 }
 
 void Form5::ApplyAppearance() {

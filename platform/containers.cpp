@@ -13,7 +13,12 @@ PictureBox::PictureBox(const QString& name) : Control(name) {
 }
 
 void PictureBox::SetPicture(const QImage& picture) {
-    picture_ = picture;
+    picture_.Set(picture);
+    update();
+}
+
+void PictureBox::SetPictureLater(std::function<QImage()> draw) {
+    picture_.SetLater(std::move(draw));
     update();
 }
 
@@ -45,7 +50,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), ToQColor(BackColor()));
     const QPoint origin = ClientOriginOf(this);
-    DrawPicture(p, picture_, QRect(origin, picture_.size()), false);
+    const QImage& picture = picture_.Get();
+    DrawPicture(p, picture, QRect(origin, picture.size()), false);
     if (Paint) {
         p.save();
         p.translate(origin);

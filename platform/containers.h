@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/control.h"
+#include "platform/lazy_picture.h"
 
 namespace platform {
 
@@ -16,8 +17,10 @@ class PictureBox : public Control {
 public:
     explicit PictureBox(const QString& name);
 
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const { return picture_.Get(); }
     void SetPicture(const QImage& picture);
+    // The picture is drawn when it is first shown or read.
+    void SetPictureLater(std::function<QImage()> draw);
     int BorderStyle() const { return borderStyle_; }  // 0 none, 1 single line (3-D look)
     void SetBorderStyle(int style);
     int ScaleMode() const { return scaleMode_; }
@@ -31,7 +34,7 @@ protected:
 
 private:
     void UpdateClientArea();
-    QImage picture_;
+    LazyPicture picture_;
     int borderStyle_ = 1;
     int scaleMode_ = ScaleMode::Twips;
 };

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -101,6 +102,15 @@ void DatePicker::AppearanceChanged() {
 // The classic picker's face is narrower than ours: where the whole date would not fit the field, the
 // face is narrowed until it does, so that the year never loses its last digit.
 void DatePicker::FitFont() {
+    if (isVisible()) {
+        FitFontNow();
+    } else {
+        fitPending_ = true;
+    }
+}
+
+void DatePicker::FitFontNow() {
+    fitPending_ = false;
     QStyleOptionComboBox option;
     option.initFrom(edit_);
     option.editable = true;
@@ -143,6 +153,11 @@ QFont DatePicker::FittingFace(const QFont& base, int field) {
     }
     face.setStretch(stretch);
     return face;
+}
+
+void DatePicker::showEvent(QShowEvent* event) {
+    if (fitPending_) FitFontNow();
+    Control::showEvent(event);
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {

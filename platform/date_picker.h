@@ -33,9 +33,11 @@ protected:
     void ApplyGeometry() override;
     void AppearanceChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FitFont();
+    void FitFontNow();
     // The widest stretch of the face at which the widest date fits a field of that many pixels.
     static QFont FittingFace(const QFont& base, int field);
     void WatchCalendar();
@@ -43,6 +45,8 @@ private:
     QCalendarWidget* calendar_ = nullptr;
     bool byCode_ = false;
     bool dropped_ = false;
+    // The fit loads the narrowed faces: a picker that is not shown fits its face when it is first shown.
+    bool fitPending_ = false;
     int fittedField_ = -1;
     QString fittedKey_;
 };

@@ -17,12 +17,21 @@ void DrawPicture(QPainter& painter, const QImage& picture, const QRect& area, bo
 Image::Image(const QString& name) : Control(name) {}
 
 void Image::SetPicture(const QImage& picture) {
-    picture_ = picture;
-    if (!stretch_ && !picture_.isNull()) {
+    picture_.Set(picture);
+    if (!stretch_ && !picture.isNull()) {
         const double unit = TwipsPerUnitOf(parentWidget());
-        Move(Left(), Top(), picture_.width() * kTwipsPerPixel / unit,
-             picture_.height() * kTwipsPerPixel / unit);
+        Move(Left(), Top(), picture.width() * kTwipsPerPixel / unit,
+             picture.height() * kTwipsPerPixel / unit);
     }
+    update();
+}
+
+void Image::SetPictureLater(std::function<QImage()> draw) {
+    if (!stretch_) {
+        SetPicture(draw());
+        return;
+    }
+    picture_.SetLater(std::move(draw));
     update();
 }
 
@@ -38,7 +47,7 @@ void Image::SetBorderStyle(int style) {
 
 void Image::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    DrawPicture(p, picture_, rect(), stretch_);
+    DrawPicture(p, picture_.Get(), rect(), stretch_);
     if (borderStyle_ == 1) {
         p.setPen(QColor(0, 0, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/control.h"
+#include "platform/lazy_picture.h"
 
 namespace platform {
 
@@ -11,9 +12,12 @@ class Image : public Control {
 public:
     explicit Image(const QString& name);
 
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const { return picture_.Get(); }
     // Without Stretch the control takes the size of its picture.
     void SetPicture(const QImage& picture);
+    // The picture is drawn when it is first shown or read; a control without Stretch draws it at once,
+    // as it needs the picture's size.
+    void SetPictureLater(std::function<QImage()> draw);
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
     int BorderStyle() const { return borderStyle_; }  // 0 none, 1 single line
@@ -25,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    LazyPicture picture_;
     bool stretch_ = false;
     int borderStyle_ = 0;
 };

@@ -64,12 +64,12 @@ Form4::Form4(Program& program) : Form("Form4"), program_(program), state_(progra
     SetBackColor(platform::SystemColour::ButtonFace);
 
     Image2[0].SetStretch(true);
-    Image2[0].SetPicture(StructureBackgroundPicture());
+    Image2[0].SetPictureLater(StructureBackgroundPicture);
     Image2[0].Place(this, 0, 0, 7260, 4335);
     MakeColourLayer(Shape7);
     Shape7.Place(this, 0, 0, 7215, 4335);
     Image2[1].SetStretch(true);
-    Image2[1].SetPicture(PartBarBackdropPicture());
+    Image2[1].SetPictureLater(PartBarBackdropPicture);
     Image2[1].Place(this, 120, 3490, 6945, 735);
 
     PlaceSettingsFrame();
@@ -83,7 +83,8 @@ void Form4::PlaceSettingsFrame() {
     Frame1.SetBorderStyle(0);
     Frame1.Place(this, 120, 120, 3900, 3435);
     Image2[2].SetStretch(true);
-    Image2[2].SetPicture(StructureBackgroundPicture());
+    // The same background as the window's, drawn once for both.
+    Image2[2].SetPictureLater([this] { return Image2[0].Picture(); });
     Image2[2].Place(&Frame1, -120, 0, 4140, 3615);
     MakeColourLayer(Shape8);
     Shape8.Place(&Frame1, 0, 0, 3975, 3495);
@@ -123,7 +124,7 @@ void Form4::PlaceTimesTable() {
     Frame3.SetBorderStyle(0);
     Frame3.Place(this, 4200, 120, 2895, 3255);
     Image1.SetStretch(true);
-    Image1.SetPicture(TimesTablePicture());
+    Image1.SetPictureLater(TimesTablePicture);
     Image1.Place(&Frame3, 0, 0, 2895, 3255);
     Shape6.SetBackStyle(1);
     Shape6.SetBackColor(RGB(255, 255, 224));

@@ -50,7 +50,7 @@ Form1::Form1(Program& program) : Form("Form1"), program_(program), state_(progra
 // The design, placed from the bottom of the stack to the top.
 void Form1::PlaceControls() {
     Image2[3].SetStretch(true);
-    Image2[3].SetPicture(BackgroundPicture());
+    Image2[3].SetPictureLater(BackgroundPicture);
     Image2[3].Place(this, 0, 0, 7860, 4575);
 
     Filled(Shape8, RGB(255, 255, 255), DrawMode::MaskPenNot);
@@ -61,14 +61,14 @@ void Form1::PlaceControls() {
     Label12.Place(this, 0, 0, 7815, 1935);
 
     Image1.SetStretch(true);
-    Image1.SetPicture(GridPicture());
+    Image1.SetPictureLater(GridPicture);
     Image1.Place(this, 240, 630, 6900, 2295);
 
     Image2[1].SetStretch(true);
-    Image2[1].SetPicture(PaletteStripPicture());
+    Image2[1].SetPictureLater(PaletteStripPicture);
     Image2[1].Place(this, 75, 3225, 7620, 1095);
     Image2[0].SetStretch(true);
-    Image2[0].SetPicture(TitleStripPicture());
+    Image2[0].SetPictureLater(TitleStripPicture);
     Image2[0].Place(this, 75, 40, 7695, 370);
 
     for (int k = 1; k <= PaletteSlotCount; ++k) {
@@ -103,10 +103,10 @@ void Form1::PlaceControls() {
 
     // The two looks of a tab, kept out of sight below the window's area.
     Image9[5].SetStretch(true);
-    Image9[5].SetPicture(ChosenTabPicture());
+    Image9[5].SetPictureLater(ChosenTabPicture);
     Image9[5].Place(this, 2160, 4800, 1700, 330);
     Image11[5].SetStretch(true);
-    Image11[5].SetPicture(NormalTabPicture());
+    Image11[5].SetPictureLater(NormalTabPicture);
     Image11[5].Place(this, 240, 4800, 1700, 330);
 
     // The counters of the statistics, out of sight.
@@ -144,7 +144,7 @@ void Form1::PlaceControls() {
     Image3[5].Place(this, 240, 70, 1700, 330);
     for (int i = 3; i <= 5; ++i) {
         Image3[i].SetStretch(true);
-        Image3[i].SetPicture(Image11[5].Picture());
+        Image3[i].SetPictureLater(NormalTab());
     }
 
     HintLine(Label8);
@@ -179,13 +179,13 @@ void Form1::PlaceControls() {
     for (int i = 3; i <= 5; ++i) Transparent(Label15[i], AlignCenter);
 
     Image3[6].SetStretch(true);
-    Image3[6].SetPicture(ClosePicture());
+    Image3[6].SetPictureLater(ClosePicture);
     Image3[6].Place(this, 7320, 75, 345, 300);
     Image3[7].SetStretch(true);
-    Image3[7].SetPicture(EraserPicture());
+    Image3[7].SetPictureLater(EraserPicture);
     Image3[7].Place(this, 7300, 960, 315, 300);
     Image3[8].SetStretch(true);
-    Image3[8].SetPicture(UndoPicture());
+    Image3[8].SetPictureLater(UndoPicture);
     Image3[8].SetToolTipText(QString::fromUtf16(UndoToolTip));
     Image3[8].Place(this, 7300, 1320, 315, 300);
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "platform/controls.h"
 #include "timetable/timetable_cell.h"
@@ -95,6 +96,13 @@ public:
     platform::TextBox Text2{"Text2"};
 
 private:
+    // The button row's tab pictures, read from their holders only when a button is drawn.
+    std::function<QImage()> NormalTab() const {
+        return [this] { return Image11[5].Picture(); };
+    }
+    std::function<QImage()> ChosenTab() const {
+        return [this] { return Image9[5].Picture(); };
+    }
     void PlaceControls();
     void WireHandlers();
     void ApplyLanguageTexts();

@@ -37,8 +37,8 @@ void Form1::PressButton(int i) {
     Label10.SetEnabled(false);
     Line1.SetVisible(false);
     Line2.SetVisible(false);
-    for (int tab = 3; tab <= 5; ++tab) Image3[tab].SetPicture(Image11[5].Picture());
-    if (i >= Form1Mode::Statistics && i <= Form1Mode::DataEntry) Image3[i].SetPicture(Image9[5].Picture());
+    for (int tab = 3; tab <= 5; ++tab) Image3[tab].SetPictureLater(NormalTab());
+    if (i >= Form1Mode::Statistics && i <= Form1Mode::DataEntry) Image3[i].SetPictureLater(ChosenTab());
     state_.Mode = i;
     Label6.SetVisible(false);
     Text1.SetVisible(false);

@@ -58,7 +58,7 @@ void Form1::RefreshTimetableWindow() {
     }
     LoadLanguageFlag(program_);
     ApplyLanguageTexts();
-    for (int i = 3; i <= 5; ++i) Image3[i].SetPicture(Image11[5].Picture());
+    for (int i = 3; i <= 5; ++i) Image3[i].SetPictureLater(NormalTab());
     LoadTimetable();
 
     // View mode: the view layer catches the pointer over the grid and the crosshair follows it.

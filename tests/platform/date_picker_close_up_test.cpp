@@ -125,6 +125,7 @@ TEST(PickerFace, ANarrowPickerNarrowsItsFaceSoTheWholeDateShows) {
     DatePicker narrow("DTPicker1"), wide("DTPicker2");
     narrow.Place(&window, 0, 0, 1215, 255);
     wide.Place(&window, 0, 300, 2400, 255);
+    window.show();
     const auto edit = [](DatePicker& p) { return p.findChild<QDateEdit*>(); };
     const auto fits = [&](DatePicker& p) {
         return QFontMetrics(edit(p)->font()).horizontalAdvance(QStringLiteral("31.05.2026")) + 4 <=

@@ -42,6 +42,8 @@ TEST_P(PickerFit, TheFaceIsTheWidestThatFits) {
     DatePicker picker("DTPicker1");
     picker.Place(&window, 0, 0, GetParam().width, 255);
     picker.SetFontSize(GetParam().size);
+    // A picker fits its face when it is shown.
+    window.show();
     auto* edit = picker.findChild<QDateEdit*>();
     const int field = FieldWidth(edit);
     QFont face = edit->font();
@@ -71,6 +73,7 @@ TEST(PickerFitOnce, ColoursAndTheSamePlaceKeepTheFace) {
     Form window("Window");
     DatePicker picker("DTPicker1");
     picker.Place(&window, 0, 0, 1215, 255);
+    window.show();
     auto* edit = picker.findChild<QDateEdit*>();
     const QFont fitted = edit->font();
     picker.SetBackColor(0x00FFFFFF);
