@@ -70,9 +70,10 @@ void Form2::PlaceControls() {
     picPalette.SetMousePointer(platform::Pointer::Cross);
     picPalette.SetBorderStyle(0);
     picPalette.SetBackColor(platform::SystemColour::MenuBar);
-    picPalette.SetPicture(pictures::Spectrum());
+    const QImage spectrum = pictures::Spectrum();
+    picPalette.SetPicture(spectrum);
     picPalette.Place(this, 0, 270, 2925, 2070);
-    Holder(Picture1, this, 0, 2550, pictures::Spectrum());
+    Holder(Picture1, this, 0, 2550, spectrum);
     Holder(Picture2, this, 3120, 2550, pictures::Honeycomb());
 
     VScroll1.SetMin(1);

@@ -15,13 +15,9 @@ namespace {
 constexpr qint64 kNoteReadLimit = 4096;
 
 std::optional<QByteArray> ReadNoteBytes(const QString& path) {
-    if (!IsRegularFile(path)) return std::nullopt;
-    if (QFileInfo(path).size() <= kNoteReadLimit) return ReadRegularFile(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.read(kNoteReadLimit);
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    const RegularFileReader file(path);
+    if (!file.isOpen()) return std::nullopt;
+    return file.readAt(0, kNoteReadLimit);
 }
 
 }  // namespace

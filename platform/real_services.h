@@ -61,12 +61,6 @@ private:
     bool previous_ = false;
 };
 
-// No office suite is driven until its backend is installed: every object fails to start.
-class NoAutomation : public Automation {
-public:
-    std::shared_ptr<AutomationObject> CreateObject(const QString&) override { return nullptr; }
-};
-
 class ProcessFolders : public Folders {
 public:
     QString ProgramFolder() const override;

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "calendar/form9.h"
+#include "support/controls.h"
 #include "support/qm_test.h"
 
 // A program whose settings file holds the chosen interface language.
@@ -22,16 +23,5 @@ protected:
         Form9& window = program().show<Form9>();
         platform::testing::ShowForTest(window);
         return window;
-    }
-    // Closes a picker's drop-down calendar on a day, as the user does.
-    static void Pick(platform::DatePicker& picker, const QDate& day) {
-        picker.DropDown();
-        picker.SetValue(day);
-        picker.CloseDropDown();
-    }
-    static QStringList Items(const platform::ListBox& list) {
-        QStringList items;
-        for (int i = 0; i < list.ListCount(); ++i) items << list.List(i);
-        return items;
     }
 };

@@ -6,6 +6,7 @@
 #include "dailytools/form10.h"
 #include "mainwindow/main_window_fixture.h"
 #include "model/ansi_text.h"
+#include "support/controls.h"
 
 // The calendar-plan window beside a main window loaded on Friday 20 November 2026, whose day status
 // the tests set as the day tracker would.
@@ -75,15 +76,4 @@ protected:
     }
     void ClosePlans() { program().unload<Form10>(); }
     QString CurrentPlanName() { return program().state<Form10State>().CurrentPlanName; }
-
-    static QStringList Items(const platform::ListBox& list) {
-        QStringList items;
-        for (int i = 0; i < list.ListCount(); ++i) items << list.List(i);
-        return items;
-    }
-    static QStringList Items(const platform::ComboBox& combo) {
-        QStringList items;
-        for (int i = 0; i < combo.ListCount(); ++i) items << combo.List(i);
-        return items;
-    }
 };

@@ -6,6 +6,7 @@
 #include "calendar/calendar_bytes.h"
 #include "calendar/form9.h"
 #include "reports/form3.h"
+#include "support/controls.h"
 #include "support/qm_test.h"
 #include "timetable/form1.h"
 
@@ -61,22 +62,6 @@ protected:
             if (combo.List(i) == item) return Choose(combo, i);
         }
         ADD_FAILURE() << "no item " << item.toStdString();
-    }
-    // Closes a picker's drop-down calendar on a day, as the user does.
-    static void Pick(platform::DatePicker& picker, const QDate& day) {
-        picker.DropDown();
-        picker.SetValue(day);
-        picker.CloseDropDown();
-    }
-    static QStringList Items(const platform::LineList& list) {
-        QStringList items;
-        for (int i = 0; i < list.ListCount(); ++i) items << list.List(i);
-        return items;
-    }
-    static QStringList Items(const platform::ComboBox& combo) {
-        QStringList items;
-        for (int i = 0; i < combo.ListCount(); ++i) items << combo.List(i);
-        return items;
     }
     static QString Golden(const QString& name) {
         QFile file(QStringLiteral(QM_SOURCE_DIR "/tests/data/") + name);
