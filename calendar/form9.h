@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/line_list.h"
 
 class Program;
 struct CalendarContent;
@@ -44,7 +45,7 @@ public:
     platform::ListBox List1{"List1"};
     platform::TextBox Text1{"Text1", platform::TextBox::Lines::Multi};
     // Never seen: the kept lines of the calendar file read last.
-    platform::ListBox List2{"List2"};
+    platform::LineList List2{"List2"};
     // The file menu: header, four items and two separators.
     platform::Frame Frame1{"Frame1"};
     platform::Label Label6{"Label6"};

@@ -58,15 +58,12 @@ bool Form9::LoadCalendarLines(const QString& fileName) {
     const QStringList kept = KeptCalendarLines(*bytes);
     if (ParseCalendarLines(kept, program_.services().regional).damaged)
         ReportDamagedFile(program_, path, bytes);
-    List2.Clear();
-    List2.AddItems(kept);
+    List2.SetLines(kept);
     return true;
 }
 
 void Form9::ShowCalendarLines() {
-    QStringList kept;
-    for (int i = 0; i < List2.ListCount(); ++i) kept.append(List2.List(i));
-    const ShownCalendar shown = ParseCalendarLines(kept, program_.services().regional);
+    const ShownCalendar shown = ParseCalendarLines(List2.Lines(), program_.services().regional);
     List1.Clear();
     Text1.SetText(QString());
     for (int i = 0; i < 8; ++i) {
