@@ -39,6 +39,10 @@ void Drawn::SetBorderStyle(int style) {
     OutlineChanged();
 }
 
+void Drawn::OutlineChanged() {
+    update();
+}
+
 void Drawn::SetBorderColor(Colour colour) {
     borderColor_ = colour;
     OutlineChanged();
@@ -56,10 +60,26 @@ void Drawn::SetDrawMode(int mode) {
 
 Shape::Shape(const QString& name) : Drawn(name) {
     SetBackColor(SystemColour::WindowBackground);
+    KeepPixelsOnResize();
+}
+
+void Shape::KeepPixelsOnResize() {
+    // A borderless rectangle's pixels do not depend on its size: when it grows or shrinks in place only the
+    // strip gained (or, beneath it, the strip freed) is painted, not the whole figure and what lies under
+    // it. A countdown's cover shrinking by a pixel then repaints one row instead of the whole bar. A move
+    // still repaints it whole, as it would otherwise.
+    setAttribute(Qt::WA_StaticContents, borderStyle_ == 0 && kind_ == ShapeKind::Rectangle);
+}
+
+void Shape::OutlineChanged() {
+    KeepPixelsOnResize();
+    update();
 }
 
 void Shape::SetShape(int kind) {
-    kind_ = kind, update();
+    kind_ = kind;
+    KeepPixelsOnResize();
+    update();
 }
 void Shape::SetBackStyle(int style) {
     backStyle_ = style, update();

@@ -30,7 +30,7 @@ public:
 
 protected:
     // The outline changed; a line's width changes its extent as well.
-    virtual void OutlineChanged() { update(); }
+    virtual void OutlineChanged();
     int borderStyle_ = 1;
     Colour borderColor_ = SystemColour::WindowText;
     int borderWidth_ = 1;
@@ -55,6 +55,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void OutlineChanged() override;
+    void KeepPixelsOnResize();
     int kind_ = ShapeKind::Rectangle;
     int backStyle_ = 0;
     int fillStyle_ = 1;
