@@ -31,6 +31,17 @@ void DesignPicker(DatePicker& picker) {
     picker.SetMaxDate(QDate(9999, 12, 31));
 }
 
+// An export button: its rounded grey frame (the hover mark) and its caption over it.
+void PlaceExportButton(QWidget* window, Shape& frame, Label& caption, double left, const QString& text) {
+    RoundedFrame(frame);
+    frame.SetBackColor(kGrey);
+    frame.Place(window, left, 3480, 1455, 315);
+    Transparent(caption, AlignCenter);
+    caption.SetForeColor(kExportText);
+    caption.SetCaption(text);
+    caption.Place(window, left, 3510, 1455, 255);
+}
+
 }  // namespace
 
 Form3::Form3(Program& program) : Form("Form3"), program_(program), state_(program.state<Form3State>()) {
@@ -59,21 +70,8 @@ void Form3::PlaceControls() {
     Transparent(Label3);
     Label3.Place(this, 2040, 3360, 3615, 690);
 
-    RoundedFrame(Shape3);
-    Shape3.SetBackColor(kGrey);
-    Shape3.Place(this, 4200, 3480, 1455, 315);
-    Transparent(Label7, AlignCenter);
-    Label7.SetForeColor(kExportText);
-    Label7.SetCaption(QString::fromUtf8("експорт в Excel"));
-    Label7.Place(this, 4200, 3510, 1455, 255);
-
-    RoundedFrame(Shape6);
-    Shape6.SetBackColor(kGrey);
-    Shape6.Place(this, 2280, 3480, 1455, 315);
-    Transparent(Label2, AlignCenter);
-    Label2.SetForeColor(kExportText);
-    Label2.SetCaption(QString::fromUtf8("експорт в Word"));
-    Label2.Place(this, 2280, 3510, 1455, 255);
+    PlaceExportButton(this, Shape3, Label7, 4200, QString::fromUtf8("експорт в Excel"));
+    PlaceExportButton(this, Shape6, Label2, 2280, QString::fromUtf8("експорт в Word"));
 
     RoundedFrame(Shape2);
     Shape2.Place(this, 180, 3450, 1575, 315);
