@@ -224,12 +224,19 @@ QImage Appearance(int size) {
 QImage Help(int size) {
     QImage image = ButtonFace(size, QColor(210, 230, 255), QColor(80, 130, 220));
     QPainter p(&image);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(std::max(8, size - 3));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    p.setRenderHint(QPainter::Antialiasing);
+    // The question mark is stroked, not typed: a glyph would load a font face of its own at start-up.
+    const double s = size;
+    QPainterPath hook;
+    hook.moveTo(s * 0.33, s * 0.36);
+    hook.arcTo(QRectF(s * 0.33, s * 0.18, s * 0.34, s * 0.32), 180, -250);
+    hook.quadTo(QPointF(s * 0.5, s * 0.52), QPointF(s * 0.5, s * 0.62));
+    p.setPen(SymbolPen(Qt::white, std::max(1.5, s / 7.0)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.79), s * 0.08, s * 0.08);
     return image;
 }
 
@@ -266,13 +273,12 @@ QImage AboutButton(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(ball);
     p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    QFont font("DejaVu Serif");
-    font.setPixelSize(size * 2 / 3);
-    font.setItalic(true);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("i"));
+    // A slanted "i" of a dot and a stem, drawn rather than typed for the same reason as the question mark.
+    const double s = size;
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 0.54, s * 0.28), s * 0.09, s * 0.09);
+    p.setPen(SymbolPen(Qt::white, s * 0.15));
+    p.drawLine(QPointF(s * 0.52, s * 0.45), QPointF(s * 0.47, s * 0.74));
     return image;
 }
 
