@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace main_window_pictures {
 
@@ -47,19 +48,30 @@ QImage Background(int width, int height) {
     sky.setColorAt(0.55, QColor(58, 96, 150));
     sky.setColorAt(1, QColor(18, 30, 64));
     p.fillRect(image.rect(), sky);
-    // Soft light circles, as a calm pattern behind the panel.
+    // Soft light circles, as a calm pattern behind the panel. The six are alike: one is drawn and laid
+    // down six times, as a radial fill costs far more per pixel than laying down a drawn one.
+    const double radius = width * 0.35;
+    const int side = int(std::ceil(2 * radius)) + 2;
+    QImage glow(side, side, QImage::Format_ARGB32_Premultiplied);
+    glow.fill(Qt::transparent);
+    {
+        QPainter g(&glow);
+        g.setRenderHint(QPainter::Antialiasing);
+        const QPointF middle(side / 2.0, side / 2.0);
+        QRadialGradient light(middle, radius);
+        light.setColorAt(0, QColor(255, 255, 255, 46));
+        light.setColorAt(1, QColor(255, 255, 255, 0));
+        g.setBrush(light);
+        g.setPen(Qt::NoPen);
+        g.drawEllipse(middle, radius, radius);
+    }
     for (int k = 0; k < 6; ++k) {
         const QPointF centre(width * (0.15 + 0.17 * k), height * (0.12 + 0.15 * ((k * 3) % 6)));
-        QRadialGradient glow(centre, width * 0.35);
-        glow.setColorAt(0, QColor(255, 255, 255, 46));
-        glow.setColorAt(1, QColor(255, 255, 255, 0));
-        p.setBrush(glow);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(centre, width * 0.35, width * 0.35);
+        p.drawImage(QPointF(std::round(centre.x() - side / 2.0), std::round(centre.y() - side / 2.0)), glow);
     }
     // Fine ruled lines, as on a school exercise book.
-    p.setPen(QPen(QColor(255, 255, 255, 22), 1));
-    for (int y = 12; y < height; y += 12) p.drawLine(0, y, width, y);
+    // Filled, not stroked: the same soft line for a small part of a stroke's cost.
+    for (int y = 12; y < height; y += 12) p.fillRect(QRectF(0, y - 0.5, width, 1), QColor(255, 255, 255, 22));
     return image;
 }
 
@@ -224,12 +236,19 @@ QImage Appearance(int size) {
 QImage Help(int size) {
     QImage image = ButtonFace(size, QColor(210, 230, 255), QColor(80, 130, 220));
     QPainter p(&image);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(std::max(8, size - 3));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    p.setRenderHint(QPainter::Antialiasing);
+    // The question mark is stroked, not typed: a glyph would load a font face of its own at start-up.
+    const double s = size;
+    QPainterPath hook;
+    hook.moveTo(s * 0.33, s * 0.36);
+    hook.arcTo(QRectF(s * 0.33, s * 0.18, s * 0.34, s * 0.32), 180, -250);
+    hook.quadTo(QPointF(s * 0.5, s * 0.52), QPointF(s * 0.5, s * 0.62));
+    p.setPen(SymbolPen(Qt::white, std::max(1.5, s / 7.0)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.79), s * 0.08, s * 0.08);
     return image;
 }
 
@@ -266,13 +285,12 @@ QImage AboutButton(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(ball);
     p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    QFont font("DejaVu Serif");
-    font.setPixelSize(size * 2 / 3);
-    font.setItalic(true);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("i"));
+    // A slanted "i" of a dot and a stem, drawn rather than typed for the same reason as the question mark.
+    const double s = size;
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(s * 0.54, s * 0.28), s * 0.09, s * 0.09);
+    p.setPen(SymbolPen(Qt::white, s * 0.15));
+    p.drawLine(QPointF(s * 0.52, s * 0.45), QPointF(s * 0.47, s * 0.74));
     return image;
 }
 

@@ -18,6 +18,12 @@ QString FamilyFor(const QString& name) {
 }
 }  // namespace
 
+const QFont& DefaultQFont() {
+    // Nearly every control starts in the default face: it is made once, not once per control.
+    static const QFont face = ToQFont(FontSpec{});
+    return face;
+}
+
 QFont ToQFont(const FontSpec& spec) {
     QFont font(FamilyFor(spec.name));
     font.setPixelSize(std::max(1, int(std::lround(spec.size * 96.0 / 72.0))));
@@ -44,7 +50,7 @@ QPoint ClientOriginOf(const QWidget* container) {
 Control::Control(const QString& name) {
     setObjectName(name);
     setMouseTracking(true);
-    setFont(ToQFont(font_));
+    setFont(DefaultQFont());
     setFocusPolicy(Qt::NoFocus);
 }
 

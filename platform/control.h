@@ -42,6 +42,8 @@ struct FontSpec {
 // size the point size has at 96 dpi. They are a little wider than the classic faces: a label narrows the
 // face where its caption would not fit (Label::PaintedFont), as a date picker does for its date.
 QFont ToQFont(const FontSpec& spec);
+// ToQFont of the default FontSpec.
+const QFont& DefaultQFont();
 
 // Twips per scale unit of the coordinates inside a container widget (a form or a container control).
 double TwipsPerUnitOf(const QWidget* container);

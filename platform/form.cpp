@@ -10,7 +10,7 @@ Form::Form(const QString& name) : QWidget(nullptr) {
     setObjectName(name);
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setFont(ToQFont(FontSpec{}));
+    setFont(DefaultQFont());
 }
 
 void Form::SetCaption(const QString& caption) {

@@ -19,9 +19,10 @@
 namespace platform {
 
 QDateTime SystemClock::Now() const {
-    QDateTime now = QDateTime::currentDateTime();
-    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    return now;
+    // To the whole second. Local offsets are whole seconds, so cutting the milliseconds off the instant cuts
+    // them off the local time too, with one conversion to local time instead of several.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(ms - ms % 1000);
 }
 
 Qt::DayOfWeek SystemRegional::FirstDayOfWeek() const {

@@ -16,7 +16,14 @@ QString Regional::ShortDate(const QDate& date) const {
 }
 
 QString Regional::TimeText(const QTime& time) const {
-    return time.toString(QStringLiteral("H:mm:ss"));
+    // H:mm:ss, put together directly: the clock shows it every second, and a formatted toString builds a
+    // locale each time.
+    if (!time.isValid()) return {};
+    const auto twoDigits = [](int v) {
+        const QChar digits[] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
+        return QString(digits, 2);
+    };
+    return QString::number(time.hour()) + u':' + twoDigits(time.minute()) + u':' + twoDigits(time.second());
 }
 
 QChar DateSeparatorOfPattern(const QString& pattern) {
