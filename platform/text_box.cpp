@@ -136,18 +136,22 @@ void TextBox::SetText(const QString& text) {
         return;
     }
     // The limit counts a line break as CR LF, whatever break the text came with; a break is not cut in two.
-    QString value = ToCrLf(DocumentText(text));
-    if (maxLength_ > 0 && value.size() > maxLength_) {
-        value.truncate(maxLength_);
-        if (value.endsWith('\r')) value.chop(1);
+    QString value = DocumentText(text);
+    if (maxLength_ > 0) {
+        qsizetype kept = 0;
+        for (int length = 0; kept < value.size(); ++kept) {
+            length += value[kept] == '\n' ? 2 : 1;
+            if (length > maxLength_) break;
+        }
+        value.truncate(kept);
     }
     if (plain_ && isVisible()) {
         pendingText_.reset();
-        plain_->setPlainText(FromCrLf(value));
+        plain_->setPlainText(value);
         return;
     }
     // Raises Change as the document would, once it holds the text; its cursor would stand at the start.
-    pendingText_ = FromCrLf(value);
+    pendingText_ = std::move(value);
     cursor_ = 0;
     TextEdited();
 }

@@ -195,6 +195,35 @@ TEST_P(KeptValues, NeverShownBoxAnswersAsItsEditor) {
 INSTANTIATE_TEST_SUITE_P(TextBox, KeptValues, ::testing::ValuesIn(Sequences()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct CutCase {
+    const char* name;
+    int limit;
+    QString text;
+    QString kept;
+};
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MultiLineCut : public ::testing::TestWithParam<CutCase> {};
+
+// A text set by code is cut to the limit, each line break counted as its CR LF, and never inside a break.
+TEST_P(MultiLineCut, TextByCodeIsCutAtTheLimit) {
+    TextBox box("Text1", TextBox::Lines::Multi);
+    box.SetMaxLength(GetParam().limit);
+    box.SetText(GetParam().text);
+    EXPECT_EQ(box.Text(), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextBox, MultiLineCut,
+                         ::testing::Values(CutCase{"within_the_limit", 8, "ab\r\ncd", "ab\r\ncd"},
+                                           CutCase{"after_a_break", 5, "ab\r\ncd", "ab\r\nc"},
+                                           CutCase{"before_a_break_that_would_pass", 5, "abcd\r\nef", "abcd"},
+                                           CutCase{"a_lone_break_counts_as_two", 2, "a\nb", "a"},
+                                           CutCase{"no_limit", 0, QString(40000, 'x'), QString(40000, 'x')},
+                                           CutCase{"limit_at_the_break_end", 4, "ab\r\ncd", "ab\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A window never shown: its boxes have no editor. Shown, each box builds its editor over its own place,
 // with the text, limit, lock, cursor and looks kept, and without raising Change.
 class FirstShow : public ::testing::Test {
