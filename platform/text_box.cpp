@@ -75,8 +75,8 @@ void TextBox::Build() const {
         plain_->setObjectName(objectName() + "_edit");
         ApplyScrollBars();
         if (locked_) plain_->setReadOnly(true);
-        // A box never given a text keeps its fresh document.
-        if (pendingText_ && pendingText_->isEmpty() && accepted_.isEmpty()) pendingText_.reset();
+        // An empty text leaves the fresh document as it is.
+        if (pendingText_ && pendingText_->isEmpty()) pendingText_.reset();
         TakePendingText();
         if (cursor_ > 0) {
             QTextCursor cursor = plain_->textCursor();
