@@ -38,62 +38,126 @@ QString FromCrLf(QString text) {
     text.replace(QChar('\r'), QChar('\n'));
     return text;
 }
+// The text a document given it hands back as typed text: every break the document makes (a lone CR or
+// LF, its own separators) is a line break.
+QString DocumentText(const QString& text) {
+    QString typed = FromCrLf(text);
+    for (QChar& c : typed) {
+        switch (c.unicode()) {
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator:
+            case 0xFDD0:
+            case 0xFDD1:
+                c = QChar('\n');
+                break;
+            default:
+                break;
+        }
+    }
+    return typed;
+}
+constexpr int kLineEditLimit = 32767;  // a line edit's own limit
 }  // namespace
 
-TextBox::TextBox(const QString& name, Lines lines) : Control(name) {
+TextBox::TextBox(const QString& name, Lines lines) : Control(name), lines_(lines) {
     SetBackColor(SystemColour::WindowBackground);
     SetForeColor(SystemColour::WindowText);
     setFocusPolicy(Qt::StrongFocus);
+    if (lines_ == Lines::Multi) pendingText_ = QString();
+}
+
+void TextBox::Build() const {
+    if (Built()) return;
+    auto* self = const_cast<TextBox*>(this);
     QWidget* inner = nullptr;
-    if (lines == Lines::Multi) {
-        plain_ = new QPlainTextEdit(this);
-        plain_->setObjectName(name + "_edit");
-        plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(plain_, &QPlainTextEdit::textChanged, this, [this] { TextEdited(); });
-        ForwardMouseEventsOf(plain_->viewport());
-        plain_->installEventFilter(this);
+    if (lines_ == Lines::Multi) {
+        plain_ = new QPlainTextEdit(self);
+        plain_->setObjectName(objectName() + "_edit");
+        ApplyScrollBars();
+        if (locked_) plain_->setReadOnly(true);
+        // An empty text leaves the fresh document as it is.
+        if (pendingText_ && pendingText_->isEmpty()) pendingText_.reset();
+        TakePendingText();
+        if (cursor_ > 0) {
+            QTextCursor cursor = plain_->textCursor();
+            cursor.setPosition(cursor_);
+            plain_->setTextCursor(cursor);
+        }
+        connect(plain_, &QPlainTextEdit::textChanged, self, [self] { self->TextEdited(); });
+        self->ForwardMouseEventsOf(plain_->viewport());
+        plain_->installEventFilter(self);
         inner = plain_;
     } else {
-        line_ = new QLineEdit(this);
-        line_->setObjectName(name + "_edit");
-        connect(line_, &QLineEdit::textChanged, this, [this] { TextEdited(); });
-        ForwardMouseEventsOf(line_);
+        line_ = new QLineEdit(self);
+        line_->setObjectName(objectName() + "_edit");
+        line_->setMaxLength(LineLimit());
+        if (locked_) line_->setReadOnly(true);
+        ApplyAlignment();
+        if (!lineText_.isEmpty()) line_->setText(lineText_);
+        if (cursor_ != line_->cursorPosition()) line_->setCursorPosition(cursor_);
+        connect(line_, &QLineEdit::textChanged, self, [self] { self->TextEdited(); });
+        self->ForwardMouseEventsOf(line_);
         inner = line_;
     }
-    setFocusProxy(inner);
-    AppearanceChanged();
+    // Tab goes on from the editor to the control after the box, as when the editor came with the box.
+    QWidget::setTabOrder(self, inner);
+    self->setFocusProxy(inner);
+    inner->setGeometry(rect());
+    self->AppearanceChanged();
+    if (isVisible()) inner->show();
+}
+
+QWidget* TextBox::Inner() const {
+    return plain_ ? static_cast<QWidget*>(plain_) : static_cast<QWidget*>(line_);
+}
+
+int TextBox::LineLimit() const {
+    return maxLength_ > 0 ? maxLength_ : kLineEditLimit;
 }
 
 QString TextBox::Text() const {
     if (pendingText_) return ToCrLf(*pendingText_);
-    return plain_ ? ToCrLf(TypedText(*plain_)) : line_->text();
+    if (plain_) return ToCrLf(TypedText(*plain_));
+    return line_ ? line_->text() : lineText_;
 }
 
 void TextBox::SetText(const QString& text) {
-    QString value = text;
-    if (maxLength_ > 0 && value.size() > maxLength_) {
-        value.truncate(maxLength_);
-        // A line break is not cut in two.
-        if (plain_ && value.endsWith('\r')) value.chop(1);
-    }
-    if (!plain_) {
-        line_->setText(value);
+    if (lines_ == Lines::Single) {
+        if (line_) {
+            line_->setText(maxLength_ > 0 ? text.left(maxLength_) : text);
+            return;
+        }
+        // The editor's own rules: cut to the limit, the cursor at the end, Change only for a new text.
+        const QString value = text.left(LineLimit());
+        cursor_ = int(value.size());
+        if (value == lineText_) return;
+        lineText_ = value;
+        TextEdited();
         return;
     }
-    if (isVisible()) {
+    // The limit counts a line break as CR LF, whatever break the text came with; a break is not cut in two.
+    QString value = DocumentText(text);
+    if (maxLength_ > 0) {
+        qsizetype kept = 0;
+        for (int length = 0; kept < value.size(); ++kept) {
+            length += value[kept] == '\n' ? 2 : 1;
+            if (length > maxLength_) break;
+        }
+        value.truncate(kept);
+    }
+    if (plain_ && isVisible()) {
         pendingText_.reset();
-        plain_->setPlainText(FromCrLf(value));
+        plain_->setPlainText(value);
         return;
     }
-    // Raises Change as the document would, once it holds the text.
-    pendingText_ = FromCrLf(value);
+    // Raises Change as the document would, once it holds the text; its cursor would stand at the start.
+    pendingText_ = std::move(value);
+    cursor_ = 0;
     TextEdited();
 }
 
 void TextBox::TakePendingText() const {
-    if (!pendingText_) return;
+    if (!plain_ || !pendingText_) return;
     const QString text = std::move(*pendingText_);
     pendingText_.reset();
     settingText_ = true;
@@ -102,6 +166,7 @@ void TextBox::TakePendingText() const {
 }
 
 void TextBox::showEvent(QShowEvent* event) {
+    Build();
     TakePendingText();
     Control::showEvent(event);
 }
@@ -123,7 +188,7 @@ void TextBox::TextEdited() {
             return;
         }
     }
-    if (plain_) accepted_ = pendingText_ ? *pendingText_ : TypedText(*plain_);
+    if (lines_ == Lines::Multi) accepted_ = pendingText_ ? *pendingText_ : TypedText(*plain_);
     if (settingText_) return;
     setAccessibleName(Text());
     if (Change) Change();
@@ -131,7 +196,17 @@ void TextBox::TextEdited() {
 
 void TextBox::SetMaxLength(int length) {
     maxLength_ = length;
-    if (line_) line_->setMaxLength(length > 0 ? length : 32767);
+    if (lines_ == Lines::Multi) return;
+    if (line_) {
+        line_->setMaxLength(LineLimit());
+        return;
+    }
+    // The editor takes its text anew: cut to the new limit, the cursor at the end.
+    const QString value = lineText_.left(LineLimit());
+    cursor_ = int(value.size());
+    if (value == lineText_) return;
+    lineText_ = value;
+    TextEdited();
 }
 
 void TextBox::SetLocked(bool locked) {
@@ -142,16 +217,28 @@ void TextBox::SetLocked(bool locked) {
 
 void TextBox::SetAlignment(int alignment) {
     alignment_ = alignment;
-    const Qt::Alignment a = alignment == 2   ? Qt::AlignHCenter
-                            : alignment == 1 ? Qt::AlignRight
-                                             : Qt::AlignLeft;
-    if (line_) line_->setAlignment(a | Qt::AlignVCenter);
+    alignmentSet_ = true;
+    ApplyAlignment();
+}
+
+void TextBox::ApplyAlignment() const {
+    if (!line_ || !alignmentSet_) return;
+    const Qt::Alignment a = alignment_ == 2   ? Qt::AlignHCenter
+                            : alignment_ == 1 ? Qt::AlignRight
+                                              : Qt::AlignLeft;
+    line_->setAlignment(a | Qt::AlignVCenter);
 }
 
 void TextBox::SetScrollBars(int bars) {
+    if (lines_ == Lines::Single) return;
+    scrollBars_ = bars;
+    ApplyScrollBars();
+}
+
+void TextBox::ApplyScrollBars() const {
     if (!plain_) return;
-    const bool horizontal = bars == 1 || bars == 3;
-    const bool vertical = bars == 2 || bars == 3;
+    const bool horizontal = scrollBars_ == 1 || scrollBars_ == 3;
+    const bool vertical = scrollBars_ == 2 || scrollBars_ == 3;
     plain_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     plain_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     plain_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -163,11 +250,22 @@ void TextBox::SetBorderStyle(int style) {
 }
 
 int TextBox::SelStart() const {
+    if (!Built()) return cursor_;
     TakePendingText();
     return plain_ ? plain_->textCursor().position() : line_->cursorPosition();
 }
 
 void TextBox::SetSelStart(int start) {
+    if (!Built()) {
+        // The editor's rules: a document's cursor is kept within the text; a line edit's cursor stays
+        // where it was for a place past the end.
+        if (lines_ == Lines::Multi) {
+            cursor_ = std::clamp(start, 0, int(pendingText_->size()));
+        } else if (start <= lineText_.size()) {
+            cursor_ = std::max(0, start);
+        }
+        return;
+    }
     TakePendingText();
     if (plain_) {
         QTextCursor c = plain_->textCursor();
@@ -179,13 +277,14 @@ void TextBox::SetSelStart(int start) {
 }
 
 void TextBox::SetFocus() {
+    Build();
     TakePendingText();
-    if (plain_) plain_->setFocus();
-    if (line_) line_->setFocus();
+    Inner()->setFocus();
 }
 
 int TextBox::DisplayRowCount() const {
-    if (!plain_) return 1;
+    if (lines_ == Lines::Single) return 1;
+    Build();
     TakePendingText();
     int rows = 0;
     for (QTextBlock block = plain_->document()->begin(); block.isValid(); block = block.next()) {
@@ -196,12 +295,11 @@ int TextBox::DisplayRowCount() const {
 
 void TextBox::ApplyGeometry() {
     Control::ApplyGeometry();
-    if (plain_) plain_->setGeometry(rect());
-    if (line_) line_->setGeometry(rect());
+    if (QWidget* inner = Inner()) inner->setGeometry(rect());
 }
 
 void TextBox::AppearanceChanged() {
-    QWidget* inner = plain_ ? static_cast<QWidget*>(plain_) : static_cast<QWidget*>(line_);
+    QWidget* inner = Inner();
     if (!inner) return;
     QPalette pal = inner->palette();
     pal.setColor(QPalette::Base, ToQColor(BackColor()));
@@ -213,8 +311,8 @@ void TextBox::AppearanceChanged() {
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* inner = plain_ ? static_cast<QWidget*>(plain_) : static_cast<QWidget*>(line_);
-    if (watched == inner || (plain_ && watched == plain_->viewport())) {
+    QWidget* inner = Inner();
+    if ((inner && watched == inner) || (plain_ && watched == plain_->viewport())) {
         // Keys and the focus reach the document: it takes a text kept aside first.
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn ||
             event->type() == QEvent::InputMethod)

@@ -42,14 +42,15 @@ TEST_F(LargeCalendar, PairsEveryDateWithItsNameAndSavesItUnchanged) {
     EXPECT_EQ(ReadProgramFile("param.txt"), file);
 }
 
-// The names box of the hidden window holds the names without laying them out; showing the window
-// shows them all.
+// The names box of the hidden window holds the names without an editor to lay them out; showing the
+// window shows them all.
 TEST_F(LargeCalendar, TheHiddenNamesBoxLaysOutItsLinesOnlyWhenShown) {
     Form9& window = Calendar();
-    const auto* names = window.Text1.findChild<QPlainTextEdit*>();
-    EXPECT_EQ(names->document()->blockCount(), 1);
+    EXPECT_EQ(window.Text1.findChild<QPlainTextEdit*>(), nullptr);
     EXPECT_TRUE(window.Text1.Text().startsWith("name 0\r\nname 1\r\n"));
     ShownCalendar();
+    const auto* names = window.Text1.findChild<QPlainTextEdit*>();
+    ASSERT_NE(names, nullptr);
     EXPECT_EQ(names->document()->blockCount(), kHolidays + 1);
     EXPECT_TRUE(window.Text1.Text().endsWith("name 19999\r\n"));
 }

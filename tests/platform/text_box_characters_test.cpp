@@ -20,6 +20,7 @@ TEST(MultiLineTextBox, KeepsANoBreakSpaceSetOrTyped) {
     EXPECT_EQ(box.Text(), "8" + kNoBreakSpace + "March\r\nsecond");
 
     box.SetText(QString());
+    box.SetFocus();  // builds the editor the keys go to
     platform::testing::TypeText(*box.findChild<QPlainTextEdit*>(), "a" + kNoBreakSpace + "b");
     EXPECT_EQ(box.Text(), "a" + kNoBreakSpace + "b");
 }
@@ -27,6 +28,7 @@ TEST(MultiLineTextBox, KeepsANoBreakSpaceSetOrTyped) {
 TEST(MultiLineTextBox, ALimitedBoxCountsANoBreakSpaceAsOneCharacter) {
     TextBox box("Text1", TextBox::Lines::Multi);
     box.SetMaxLength(3);
+    box.SetFocus();
     platform::testing::TypeText(*box.findChild<QPlainTextEdit*>(), kNoBreakSpace + "abc");
     EXPECT_EQ(box.Text(), kNoBreakSpace + "ab");
 }
