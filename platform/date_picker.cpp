@@ -10,37 +10,58 @@
 #include <QStyleOptionComboBox>
 #include <algorithm>
 
+#include "platform/inner_widget.h"
+
 namespace platform {
 
-DatePicker::DatePicker(const QString& name) : Control(name), edit_(new QDateEdit(this)) {
-    edit_->setObjectName(name + "_edit");
+namespace {
+const QDate kFirstDay(1753, 1, 1);
+const QDate kLastDay(9999, 12, 31);
+// The earliest and the latest bound the date edit takes; it ignores one beyond them.
+const QDate kEarliestBound(100, 1, 1);
+const QDate kLatestBound(9999, 12, 31);
+}  // namespace
+
+DatePicker::DatePicker(const QString& name)
+    : Control(name), value_(QDate::currentDate()), min_(kFirstDay), max_(kLastDay) {}
+
+QDateEdit* DatePicker::Edit() {
+    if (edit_) return edit_;
+    edit_ = MakeInnerWidget<QDateEdit>(*this);
+    edit_->setObjectName(objectName() + "_edit");
     edit_->setCalendarPopup(true);
     edit_->setDisplayFormat("dd.MM.yyyy");
-    edit_->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
-    edit_->setDate(QDate::currentDate());
-    setFocusProxy(edit_);
+    edit_->setDateRange(min_, max_);
+    edit_->setDate(value_);
+    edit_->setGeometry(rect());
     connect(edit_, &QDateEdit::dateChanged, this, [this](const QDate&) {
         if (!byCode_ && Change) Change();
     });
     ForwardMouseEventsOf(edit_);
     // The date field inside takes the presses and releases over the text: the picker hears them too.
     if (auto* field = edit_->findChild<QLineEdit*>()) ForwardMouseEventsOf(field);
+    if (isVisible()) edit_->show();
+    return edit_;
 }
 
 void DatePicker::WatchCalendar() {
     // The drop-down calendar is costly to build: it is made when the user first reaches for it. It lives in
     // a popup window of its own, whose hiding is the close-up.
     if (calendar_) return;
-    calendar_ = edit_->calendarWidget();
+    calendar_ = Edit()->calendarWidget();
     calendar_->installEventFilter(this);
     if (calendar_->window() != calendar_) calendar_->window()->installEventFilter(this);
 }
 
 QDate DatePicker::Value() const {
-    return edit_->date();
+    return edit_ ? edit_->date() : value_;
 }
 
 void DatePicker::SetValue(const QDate& date) {
+    if (!edit_) {
+        if (date.isValid()) value_ = std::clamp(date, min_, max_);
+        return;
+    }
     const bool before = byCode_;
     byCode_ = true;
     edit_->setDate(date);
@@ -48,6 +69,13 @@ void DatePicker::SetValue(const QDate& date) {
 }
 
 void DatePicker::SetMinDate(const QDate& date) {
+    if (!edit_) {
+        if (!date.isValid() || date < kEarliestBound) return;
+        min_ = date;
+        max_ = std::max(max_, date);
+        value_ = std::clamp(value_, min_, max_);
+        return;
+    }
     const bool before = byCode_;
     byCode_ = true;
     edit_->setMinimumDate(date);
@@ -55,6 +83,13 @@ void DatePicker::SetMinDate(const QDate& date) {
 }
 
 void DatePicker::SetMaxDate(const QDate& date) {
+    if (!edit_) {
+        if (!date.isValid() || date > kLatestBound) return;
+        max_ = date;
+        min_ = std::min(min_, date);
+        value_ = std::clamp(value_, min_, max_);
+        return;
+    }
     const bool before = byCode_;
     byCode_ = true;
     edit_->setMaximumDate(date);
@@ -62,20 +97,20 @@ void DatePicker::SetMaxDate(const QDate& date) {
 }
 
 void DatePicker::DropDown() {
+    QDateEdit* edit = Edit();
     WatchCalendar();
     // The date edit opens its calendar only on a press of its arrow button (not on a key): press there.
     QStyleOptionComboBox option;
-    option.initFrom(edit_);
+    option.initFrom(edit);
     option.editable = true;
     option.frame = true;
     option.subControls = QStyle::SC_All;
-    QRect arrow =
-        edit_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit_);
-    if (arrow.isEmpty()) arrow = QRect(edit_->width() - 4, 0, 4, edit_->height());
+    QRect arrow = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
+    if (arrow.isEmpty()) arrow = QRect(edit->width() - 4, 0, 4, edit->height());
     const QPointF at = arrow.center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, edit_->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+    QMouseEvent press(QEvent::MouseButtonPress, at, edit->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QCoreApplication::sendEvent(edit_, &press);
+    QCoreApplication::sendEvent(edit, &press);
 }
 
 void DatePicker::CloseDropDown() {
@@ -90,7 +125,7 @@ bool DatePicker::IsDroppedDown() const {
 
 void DatePicker::ApplyGeometry() {
     Control::ApplyGeometry();
-    edit_->setGeometry(rect());
+    if (edit_) edit_->setGeometry(rect());
     FitFont();
 }
 
@@ -102,7 +137,7 @@ void DatePicker::AppearanceChanged() {
 // The classic picker's face is narrower than ours: where the whole date would not fit the field, the
 // face is narrowed until it does, so that the year never loses its last digit.
 void DatePicker::FitFont() {
-    if (isVisible()) {
+    if (edit_ && isVisible()) {
         FitFontNow();
     } else {
         fitPending_ = true;
@@ -156,6 +191,7 @@ QFont DatePicker::FittingFace(const QFont& base, int field) {
 }
 
 void DatePicker::showEvent(QShowEvent* event) {
+    Edit();
     if (fitPending_) FitFontNow();
     Control::showEvent(event);
 }

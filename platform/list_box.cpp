@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <memory>
+
+#include "platform/inner_widget.h"
 
 namespace platform {
 
@@ -30,11 +34,21 @@ void ApplyColours(QWidget* inner, Colour back, Colour fore, const QFont& font) {
 }
 }  // namespace
 
-ListBox::ListBox(const QString& name) : Control(name), list_(new QListWidget(this)) {
-    list_->setObjectName(name + "_list");
+ListBox::ListBox(const QString& name) : Control(name) {
     SetBackColor(SystemColour::WindowBackground);
     SetForeColor(SystemColour::WindowText);
-    setFocusProxy(list_);
+}
+
+QListWidget* ListBox::View() {
+    if (list_) return list_;
+    list_ = MakeInnerWidget<QListWidget>(*this);
+    list_->setObjectName(objectName() + "_list");
+    ByCode(byCode_, [&] {
+        list_->addItems(items_);
+        list_->setCurrentRow(index_);
+    });
+    items_.clear();
+    list_->setGeometry(rect());
     connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
         if (!byCode_ && Click) Click();
     });
@@ -43,60 +57,114 @@ ListBox::ListBox(const QString& name) : Control(name), list_(new QListWidget(thi
     });
     ForwardMouseEventsOf(list_->viewport());
     AppearanceChanged();
+    if (isVisible()) list_->show();
+    return list_;
+}
+
+void ListBox::showEvent(QShowEvent* event) {
+    View();
+    Control::showEvent(event);
 }
 
 void ListBox::AddItem(const QString& item) {
+    if (!list_) {
+        items_.append(item);
+        return;
+    }
     ByCode(byCode_, [&] { list_->addItem(item); });
 }
 
 void ListBox::AddItems(const QStringList& items) {
+    if (!list_) {
+        items_.append(items);
+        return;
+    }
     ByCode(byCode_, [&] { list_->addItems(items); });
 }
 
 void ListBox::RemoveItem(int index) {
+    if (!list_) {
+        if (index < 0 || index >= items_.size()) return;
+        items_.removeAt(index);
+        // The view moves its current line up past a line taken above it; the current line itself passes
+        // to the line now in its place, or to the last line when it was the last.
+        if (index < index_) {
+            --index_;
+        } else if (index == index_) {
+            index_ = std::min(index, int(items_.size()) - 1);
+        }
+        return;
+    }
     ByCode(byCode_, [&] { std::unique_ptr<QListWidgetItem> gone(list_->takeItem(index)); });
 }
 
 void ListBox::Clear() {
+    if (!list_) {
+        items_.clear();
+        index_ = -1;
+        return;
+    }
     ByCode(byCode_, [&] { list_->clear(); });
 }
 
 QString ListBox::List(int index) const {
+    if (!list_) return index >= 0 && index < items_.size() ? items_[index] : QString();
     const QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
     return item ? item->text() : QString();
 }
 
 void ListBox::SetList(int index, const QString& item) {
+    if (!list_) {
+        if (index >= 0 && index < items_.size()) items_[index] = item;
+        return;
+    }
     if (QListWidgetItem* it = list_->item(index)) it->setText(item);
 }
 
 int ListBox::ListCount() const {
-    return list_->count();
+    return list_ ? list_->count() : int(items_.size());
 }
 int ListBox::ListIndex() const {
-    return list_->currentRow();
+    return list_ ? list_->currentRow() : index_;
 }
 
 void ListBox::SetListIndex(int index) {
+    if (!list_) {
+        // A line beyond the list leaves none current.
+        index_ = index >= 0 && index < items_.size() ? index : -1;
+        return;
+    }
     ByCode(byCode_, [&] { list_->setCurrentRow(index); });
 }
 
 void ListBox::ApplyGeometry() {
     Control::ApplyGeometry();
-    list_->setGeometry(rect());
+    if (list_) list_->setGeometry(rect());
 }
 
 void ListBox::AppearanceChanged() {
-    ApplyColours(list_, BackColor(), ForeColor(), font());
+    if (list_) ApplyColours(list_, BackColor(), ForeColor(), font());
 }
 
-ComboBox::ComboBox(const QString& name, int style) : Control(name), combo_(new QComboBox(this)) {
-    combo_->setObjectName(name + "_combo");
-    combo_->setEditable(style == ComboStyle::DropDownCombo);
-    combo_->setInsertPolicy(QComboBox::NoInsert);
+ComboBox::ComboBox(const QString& name, int style) : Control(name), style_(style) {
     SetBackColor(SystemColour::WindowBackground);
     SetForeColor(SystemColour::WindowText);
-    setFocusProxy(combo_);
+}
+
+QComboBox* ComboBox::Combo() {
+    if (combo_) return combo_;
+    combo_ = MakeInnerWidget<QComboBox>(*this);
+    combo_->setObjectName(objectName() + "_combo");
+    combo_->setEditable(Editable());
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    ByCode(byCode_, [&] {
+        combo_->addItems(items_);
+        combo_->setCurrentIndex(index_);
+        if (Editable()) combo_->setEditText(text_);
+    });
+    items_.clear();
+    text_.clear();
+    combo_->setGeometry(rect());
     // Only the user's choice raises Click.
     connect(combo_, qOverload<int>(&QComboBox::activated), this, [this](int) {
         if (!byCode_ && Click) Click();
@@ -109,9 +177,28 @@ ComboBox::ComboBox(const QString& name, int style) : Control(name), combo_(new Q
     }
     ForwardMouseEventsOf(combo_);
     AppearanceChanged();
+    if (isVisible()) combo_->show();
+    return combo_;
+}
+
+void ComboBox::showEvent(QShowEvent* event) {
+    Combo();
+    Control::showEvent(event);
+}
+
+void ComboBox::KeepCurrent(int index) {
+    index_ = index >= 0 && index < items_.size() ? index : -1;
+    // An editable combo shows the text of the item that becomes current, and none for no item.
+    if (Editable()) text_ = List(index_);
 }
 
 void ComboBox::AddItem(const QString& item) {
+    if (!combo_) {
+        items_.append(item);
+        // The first item becomes current in an editable combo, which keeps the text it shows.
+        if (Editable() && items_.size() == 1) index_ = 0;
+        return;
+    }
     ByCode(byCode_, [&] {
         const QString text = Text();
         combo_->addItem(item);
@@ -123,10 +210,28 @@ void ComboBox::AddItem(const QString& item) {
 }
 
 void ComboBox::RemoveItem(int index) {
+    if (!combo_) {
+        if (index < 0 || index >= items_.size()) return;
+        items_.removeAt(index);
+        // The current item moves up past an item taken above it; taken itself, the item now in its
+        // place, or the last, becomes current.
+        if (index < index_) {
+            KeepCurrent(index_ - 1);
+        } else if (index == index_) {
+            KeepCurrent(std::min(index, int(items_.size()) - 1));
+        }
+        return;
+    }
     ByCode(byCode_, [&] { combo_->removeItem(index); });
 }
 
 void ComboBox::Clear() {
+    if (!combo_) {
+        items_.clear();
+        index_ = -1;
+        text_.clear();
+        return;
+    }
     ByCode(byCode_, [&] {
         combo_->clear();
         if (combo_->isEditable()) combo_->setEditText(QString());
@@ -134,22 +239,37 @@ void ComboBox::Clear() {
 }
 
 QString ComboBox::List(int index) const {
+    if (!combo_) return index >= 0 && index < items_.size() ? items_[index] : QString();
     return index >= 0 && index < combo_->count() ? combo_->itemText(index) : QString();
 }
 int ComboBox::ListCount() const {
-    return combo_->count();
+    return combo_ ? combo_->count() : int(items_.size());
 }
 int ComboBox::ListIndex() const {
-    return combo_->currentIndex();
+    return combo_ ? combo_->currentIndex() : index_;
 }
 void ComboBox::SetListIndex(int index) {
+    if (!combo_) {
+        KeepCurrent(index);
+        return;
+    }
     ByCode(byCode_, [&] { combo_->setCurrentIndex(index); });
 }
 QString ComboBox::Text() const {
+    if (!combo_) return Editable() ? text_ : List(index_);
     return combo_->currentText();
 }
 
 void ComboBox::SetText(const QString& text) {
+    if (!combo_) {
+        // A drop-down list shows only its items: a text not among them leaves no item current.
+        if (Editable()) {
+            text_ = text;
+        } else {
+            KeepCurrent(int(items_.indexOf(text)));
+        }
+        return;
+    }
     ByCode(byCode_, [&] {
         if (combo_->isEditable()) {
             combo_->setEditText(text);
@@ -160,15 +280,16 @@ void ComboBox::SetText(const QString& text) {
 }
 
 void ComboBox::DropDown() {
-    combo_->showPopup();
+    Combo()->showPopup();
 }
 
 void ComboBox::ApplyGeometry() {
     Control::ApplyGeometry();
-    combo_->setGeometry(rect());
+    if (combo_) combo_->setGeometry(rect());
 }
 
 void ComboBox::AppearanceChanged() {
+    if (!combo_) return;
     ApplyColours(combo_, BackColor(), ForeColor(), font());
     // The opened list is a window of its own, which takes neither the palette nor the font from the box:
     // it gets them here, and plain list items, since some styles draw it as a grey menu.
@@ -186,7 +307,7 @@ void ComboBox::AppearanceChanged() {
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
     // The edit field hands its focus to the combo, so its keys arrive there.
-    if (event->type() == QEvent::KeyRelease && KeyUp &&
+    if (event->type() == QEvent::KeyRelease && KeyUp && combo_ &&
         (watched == combo_ || watched == combo_->lineEdit())) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers();

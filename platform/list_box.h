@@ -8,6 +8,8 @@ class QComboBox;
 namespace platform {
 
 // A list of texts. A selection made by code raises no event; line -1 reads as the empty text.
+// The list view inside is made when the list box is first shown. Until then the box keeps its lines and
+// its current line itself, under the view's own rules.
 class ListBox : public Control {
 public:
     explicit ListBox(const QString& name);
@@ -27,9 +29,14 @@ public:
 protected:
     void ApplyGeometry() override;
     void AppearanceChanged() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QListWidget* list_;
+    // The list view, made on first need with the kept lines, current line and place.
+    QListWidget* View();
+    QListWidget* list_ = nullptr;
+    QStringList items_;
+    int index_ = -1;
     bool byCode_ = false;
 };
 
@@ -39,6 +46,8 @@ constexpr int DropDownList = 2;
 }  // namespace ComboStyle
 
 // A drop-down list, with or without an editable text. A selection made by code raises no event.
+// The combo box inside is made when the control is first shown or dropped down. Until then the control
+// keeps its items, current item and edited text itself, under the combo box's own rules.
 class ComboBox : public Control {
 public:
     ComboBox(const QString& name, int style = ComboStyle::DropDownCombo);
@@ -63,9 +72,19 @@ protected:
     void ApplyGeometry() override;
     void AppearanceChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QComboBox* combo_;
+    // The combo box, made on first need with the kept items, current item, text and place.
+    QComboBox* Combo();
+    bool Editable() const { return style_ == ComboStyle::DropDownCombo; }
+    // The kept current item and, in an editable combo, the text shown for it.
+    void KeepCurrent(int index);
+    int style_;
+    QComboBox* combo_ = nullptr;
+    QStringList items_;
+    int index_ = -1;
+    QString text_;  // the edited text of an editable combo
     bool byCode_ = false;
 };
 

@@ -17,6 +17,8 @@ using main_window_testing::MainWindowTest;
 
 TEST_F(MainWindowTest, TodaysOpenedListIsLightYellowWithBlueUnderlinedText) {
     Form5& main = LoadSchoolDay(QTime(10, 0, 30));
+    // The combo box inside is made when the list is first shown, as the main window is at start-up.
+    platform::testing::ShowForTest(main);
     auto* combo = main.Combo1.findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
     QAbstractItemView* list = combo->view();
