@@ -47,7 +47,10 @@ QImage Background(int width, int height) {
     sky.setColorAt(0, QColor(24, 44, 92));
     sky.setColorAt(0.55, QColor(58, 96, 150));
     sky.setColorAt(1, QColor(18, 30, 64));
-    p.fillRect(image.rect(), sky);
+    // In bands: Qt hands a fill of more than about a hundred rows to a worker thread and waits for it,
+    // while a band is filled at once.
+    for (int top = 0; top < height; top += 64)
+        p.fillRect(QRect(0, top, width, std::min(64, height - top)), sky);
     // Soft light circles, as a calm pattern behind the panel. The six are alike: one is drawn and laid
     // down six times, as a radial fill costs far more per pixel than laying down a drawn one.
     const double radius = width * 0.35;
@@ -56,14 +59,12 @@ QImage Background(int width, int height) {
     glow.fill(Qt::transparent);
     {
         QPainter g(&glow);
-        g.setRenderHint(QPainter::Antialiasing);
-        const QPointF middle(side / 2.0, side / 2.0);
-        QRadialGradient light(middle, radius);
+        QRadialGradient light(QPointF(side / 2.0, side / 2.0), radius);
         light.setColorAt(0, QColor(255, 255, 255, 46));
         light.setColorAt(1, QColor(255, 255, 255, 0));
-        g.setBrush(light);
-        g.setPen(Qt::NoPen);
-        g.drawEllipse(middle, radius, radius);
+        // The light fades to nothing at the rim, so the filled square is the circle; in bands, as the sky.
+        for (int top = 0; top < side; top += 64)
+            g.fillRect(QRect(0, top, side, std::min(64, side - top)), light);
     }
     for (int k = 0; k < 6; ++k) {
         const QPointF centre(width * (0.15 + 0.17 * k), height * (0.12 + 0.15 * ((k * 3) % 6)));
