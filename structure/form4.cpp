@@ -72,14 +72,15 @@ Form4::Form4(Program& program) : Form("Form4"), program_(program), state_(progra
     Image2[1].SetPictureLater(PartBarBackdropPicture);
     Image2[1].Place(this, 120, 3490, 6945, 735);
 
-    PlaceSettingsFrame();
+    // One drawing of the sliders' pointer serves every slider and the part bar.
+    const QCursor sliderCursor = SliderCursor();
+    PlaceSettingsFrame(sliderCursor);
     PlaceTimesTable();
-    PlacePartBar();
+    PlacePartBar(sliderCursor);
     WireHandlers();
 }
 
-void Form4::PlaceSettingsFrame() {
-    const QCursor cursor = SliderCursor();
+void Form4::PlaceSettingsFrame(const QCursor& cursor) {
     Frame1.SetBorderStyle(0);
     Frame1.Place(this, 120, 120, 3900, 3435);
     Image2[2].SetStretch(true);
@@ -154,10 +155,10 @@ void Form4::PlaceTimesTable() {
     }
 }
 
-void Form4::PlacePartBar() {
+void Form4::PlacePartBar(const QCursor& sliderCursor) {
     Picture4.SetBorderStyle(0);
     Picture4.SetBackColor(RGB(64, 64, 64));
-    Picture4.SetMouseIcon(SliderCursor());
+    Picture4.SetMouseIcon(sliderCursor);
     Picture4.SetMousePointer(platform::Pointer::Custom);
     Picture4.Place(this, 600, 3960, 5535, 175);
     const platform::Colour segments[] = {RGB(0, 176, 0), RGB(255, 255, 0), RGB(224, 0, 0)};

@@ -90,9 +90,9 @@ public:
     void Picture4_MouseMove(const platform::MouseEvent& e);
 
 private:
-    void PlaceSettingsFrame();
+    void PlaceSettingsFrame(const QCursor& sliderCursor);
     void PlaceTimesTable();
-    void PlacePartBar();
+    void PlacePartBar(const QCursor& sliderCursor);
     void WireHandlers();
     void ApplyLanguageCaptions();
     void ShowLessonsPerDay();
