@@ -67,7 +67,7 @@ void StartUpWith(benchmark::State& state, const QString& name, const QByteArray&
         state.ResumeTiming();
         {
             Program program(fakes->services());
-            benchmark::DoNotOptimize(program.form<Form5>());
+            benchmark::DoNotOptimize(&program.form<Form5>());
             state.PauseTiming();
         }
         fakes.reset();

@@ -1,5 +1,7 @@
 #include "platform/text_box.h"
 
+#include "platform/inner_widget.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,7 +73,7 @@ void TextBox::Build() const {
     auto* self = const_cast<TextBox*>(this);
     QWidget* inner = nullptr;
     if (lines_ == Lines::Multi) {
-        plain_ = new QPlainTextEdit(self);
+        plain_ = MakeInnerWidget<QPlainTextEdit>(*self);
         plain_->setObjectName(objectName() + "_edit");
         ApplyScrollBars();
         if (locked_) plain_->setReadOnly(true);
@@ -88,7 +90,7 @@ void TextBox::Build() const {
         plain_->installEventFilter(self);
         inner = plain_;
     } else {
-        line_ = new QLineEdit(self);
+        line_ = MakeInnerWidget<QLineEdit>(*self);
         line_->setObjectName(objectName() + "_edit");
         line_->setMaxLength(LineLimit());
         if (locked_) line_->setReadOnly(true);
@@ -99,9 +101,6 @@ void TextBox::Build() const {
         self->ForwardMouseEventsOf(line_);
         inner = line_;
     }
-    // Tab goes on from the editor to the control after the box, as when the editor came with the box.
-    QWidget::setTabOrder(self, inner);
-    self->setFocusProxy(inner);
     inner->setGeometry(rect());
     self->AppearanceChanged();
     if (isVisible()) inner->show();
