@@ -1,12 +1,11 @@
 #include <QApplication>
 #include <QSessionManager>
-#include <QThreadPool>
 
 #include "mainwindow/form5.h"
 #include "mainwindow/program_end.h"
 #include "model/interrupted_saves.h"
 #include "model/program.h"
-#include "platform/control.h"
+#include "platform/application_setup.h"
 #include "platform/office_automation.h"
 #include "platform/real_services.h"
 #include "platform/termination_signals.h"
@@ -38,15 +37,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     app.setApplicationName("Qm");
-    // Every control draws in the classic face: inner widgets and tool tips take it too, so the desktop's
-    // default face is never loaded for text that is laid out before a control's own face is applied.
-    QApplication::setFont(platform::DefaultQFont());
+    platform::SetUpApplication();
     // The windows are tool windows: the program ends when the main window unloads, not with the last window.
     app.setQuitOnLastWindowClosed(false);
-    // Qt splits large fills among a pool of threads. Qm's pictures are small: starting a thread per core
-    // costs more at start-up than it saves, and live threads make every unmapping of memory interrupt their
-    // cores.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     platform::LockFileInstanceGuard instance;
     if (instance.PreviousInstance()) return 0;

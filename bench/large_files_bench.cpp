@@ -11,6 +11,7 @@
 
 #include "mainwindow/form5.h"
 #include "model/program.h"
+#include "platform/application_setup.h"
 #include "platform/testing/fakes.h"
 
 namespace {
@@ -125,6 +126,7 @@ BENCHMARK(BM_TenMegabyteSettings)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::SetUpApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -14,6 +14,7 @@
 
 #include "calendar/form9.h"
 #include "model/program.h"
+#include "platform/application_setup.h"
 #include "platform/testing/fakes.h"
 #include "reports/form3.h"
 #include "timetable/form1.h"
@@ -107,6 +108,7 @@ Figures MeasureInTurn(int runs) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::SetUpApplication();
     ReportRun report;
     run = &report;
 

@@ -16,6 +16,7 @@
 #include "dailytools/form8.h"
 #include "mainwindow/form5.h"
 #include "model/program.h"
+#include "platform/application_setup.h"
 #include "platform/testing/fakes.h"
 #include "probe/server_round_trip.h"
 #include "reports/form3.h"
@@ -115,6 +116,7 @@ QM_FIRST_OPENING(Form10, "calendar plans");
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::SetUpApplication();
     app.setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

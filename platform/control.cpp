@@ -19,7 +19,7 @@ QString FamilyFor(const QString& name) {
 }  // namespace
 
 const QFont& DefaultQFont() {
-    // Nearly every control starts in the default face: it is made once, not once per control.
+    // The face of every window, and of every control that sets none of its own: made once.
     static const QFont face = ToQFont(FontSpec{});
     return face;
 }
@@ -50,7 +50,8 @@ QPoint ClientOriginOf(const QWidget* container) {
 Control::Control(const QString& name) {
     setObjectName(name);
     setMouseTracking(true);
-    setFont(DefaultQFont());
+    // The default face comes from the application and the window: only a face set by SetFont is the
+    // control's own.
     setFocusPolicy(Qt::NoFocus);
 }
 
