@@ -149,7 +149,9 @@ TEST_P(HelpPress, OnlyTheFaceDragsTheWindowAndOnlyWithTheLeftButton) {
     platform::testing::PressAt(help, c.x, c.y, c.button);
     platform::testing::ReleaseAt(help, c.x, c.y, c.button);
     EXPECT_EQ(fakes.windows.moves.size(), c.drags ? 1u : 0u);
-    if (c.drags) EXPECT_EQ(fakes.windows.moves.front(), &help);
+    if (c.drags) {
+        EXPECT_EQ(fakes.windows.moves.front(), &help);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

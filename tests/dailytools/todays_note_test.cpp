@@ -64,7 +64,9 @@ TEST_P(NameOfTwoDates, IsShownOnEitherDateAndPurgedAfterBoth) {
     WriteNote("1112008.txt", NoteFileBytes("both ways"));
     Form5& main = LoadOn(GetParam().today);
     EXPECT_EQ(main.Text1.Visible(), GetParam().shown);
-    if (GetParam().shown) EXPECT_EQ(main.Text1.Text(), "both ways");
+    if (GetParam().shown) {
+        EXPECT_EQ(main.Text1.Text(), "both ways");
+    }
     EXPECT_EQ(NoteExists("1112008.txt"), GetParam().kept);
 }
 
