@@ -20,6 +20,16 @@ const QDate kLastDay(9999, 12, 31);
 // The earliest and the latest bound the date edit takes; it ignores one beyond them.
 const QDate kEarliestBound(100, 1, 1);
 const QDate kLatestBound(9999, 12, 31);
+
+// Where a part of the date edit (its text field, its arrow button) stands, as its style draws it.
+QRect PartOf(QDateEdit* edit, QStyle::SubControl part) {
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    return edit->style()->subControlRect(QStyle::CC_ComboBox, &option, part, edit);
+}
 }  // namespace
 
 DatePicker::DatePicker(const QString& name)
@@ -100,12 +110,7 @@ void DatePicker::DropDown() {
     QDateEdit* edit = Edit();
     WatchCalendar();
     // The date edit opens its calendar only on a press of its arrow button (not on a key): press there.
-    QStyleOptionComboBox option;
-    option.initFrom(edit);
-    option.editable = true;
-    option.frame = true;
-    option.subControls = QStyle::SC_All;
-    QRect arrow = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
+    QRect arrow = PartOf(edit, QStyle::SC_ComboBoxArrow);
     if (arrow.isEmpty()) arrow = QRect(edit->width() - 4, 0, 4, edit->height());
     const QPointF at = arrow.center();
     QMouseEvent press(QEvent::MouseButtonPress, at, edit->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -146,14 +151,7 @@ void DatePicker::FitFont() {
 
 void DatePicker::FitFontNow() {
     fitPending_ = false;
-    QStyleOptionComboBox option;
-    option.initFrom(edit_);
-    option.editable = true;
-    option.frame = true;
-    option.subControls = QStyle::SC_All;
-    const int field = edit_->style()
-                          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit_)
-                          .width();
+    const int field = PartOf(edit_, QStyle::SC_ComboBoxEditField).width();
     // Colours change nothing here, and every narrower face is a font to load: the fit is made again only
     // when the face or the field has changed.
     const QString key = font().key();

@@ -126,12 +126,7 @@ void TextBox::SetText(const QString& text) {
             line_->setText(maxLength_ > 0 ? text.left(maxLength_) : text);
             return;
         }
-        // The editor's own rules: cut to the limit, the cursor at the end, Change only for a new text.
-        const QString value = text.left(LineLimit());
-        cursor_ = int(value.size());
-        if (value == lineText_) return;
-        lineText_ = value;
-        TextEdited();
+        KeepLineText(text);
         return;
     }
     // The limit counts a line break as CR LF, whatever break the text came with; a break is not cut in two.
@@ -200,8 +195,13 @@ void TextBox::SetMaxLength(int length) {
         line_->setMaxLength(LineLimit());
         return;
     }
-    // The editor takes its text anew: cut to the new limit, the cursor at the end.
-    const QString value = lineText_.left(LineLimit());
+    // The editor takes its text anew under the new limit.
+    KeepLineText(lineText_);
+}
+
+void TextBox::KeepLineText(const QString& text) {
+    // The editor's own rules: cut to the limit, the cursor at the end, Change only for a new text.
+    const QString value = text.left(LineLimit());
     cursor_ = int(value.size());
     if (value == lineText_) return;
     lineText_ = value;

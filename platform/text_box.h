@@ -60,6 +60,8 @@ private:
     QWidget* Inner() const;
     void ApplyScrollBars() const;
     void ApplyAlignment() const;
+    // A single-line box without its editor takes a text as the editor would.
+    void KeepLineText(const QString& text);
     void TextEdited();
     // A single-line box's limit, as its editor has it.
     int LineLimit() const;
