@@ -10,6 +10,7 @@
 
 #include "platform/controls.h"
 #include "platform/testing/drive.h"
+#include "support/controls.h"
 
 using namespace platform;
 
@@ -107,17 +108,6 @@ TEST_F(PickerCloseUp, AClickOnADayPicksItAndClosesUp) {
     EXPECT_EQ(picker.Value(), QDate(2008, 9, 10));
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "closeup 10.09.2008");
-}
-
-// The room the date edit leaves for its text beside the arrow button.
-int FieldWidth(QDateEdit* edit) {
-    QStyleOptionComboBox option;
-    option.initFrom(edit);
-    option.editable = true;
-    option.frame = true;
-    return edit->style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit)
-        .width();
 }
 
 TEST(PickerFace, ANarrowPickerNarrowsItsFaceSoTheWholeDateShows) {

@@ -6,22 +6,13 @@
 
 #include "platform/controls.h"
 #include "support/case_names.h"
+#include "support/controls.h"
 
 using namespace platform;
 
 namespace {
 
 using qm_cases::PrintTo;
-
-int FieldWidth(QDateEdit* edit) {
-    QStyleOptionComboBox option;
-    option.initFrom(edit);
-    option.editable = true;
-    option.frame = true;
-    return edit->style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit)
-        .width();
-}
 
 bool Fits(const QFont& face, int field) {
     return QFontMetrics(face).horizontalAdvance(QStringLiteral("00.00.0000")) + 4 <= field;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QDateEdit>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "platform/date_picker.h"
 
@@ -18,4 +21,15 @@ inline void Pick(platform::DatePicker& picker, const QDate& day) {
     picker.DropDown();
     picker.SetValue(day);
     picker.CloseDropDown();
+}
+
+// The room a date edit leaves for its text beside its arrow button, as its style lays it out.
+inline int FieldWidth(QDateEdit* edit) {
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    option.frame = true;
+    return edit->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit)
+        .width();
 }
