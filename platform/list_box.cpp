@@ -23,6 +23,14 @@ void ByCode(bool& flag, F&& change) {
     flag = before;
 }
 
+// The current line once a line is taken out, as Qt's views keep it: a current line below the one taken
+// moves up with it; the one taken passes to the line now in its place, or to the new last line.
+int CurrentAfterRemoval(int current, int removed, int remaining) {
+    if (removed < current) return current - 1;
+    if (removed == current) return std::min(removed, remaining - 1);
+    return current;
+}
+
 void ApplyColours(QWidget* inner, Colour back, Colour fore, const QFont& font) {
     QPalette pal = inner->palette();
     pal.setColor(QPalette::Base, ToQColor(back));
@@ -86,13 +94,7 @@ void ListBox::RemoveItem(int index) {
     if (!list_) {
         if (index < 0 || index >= items_.size()) return;
         items_.removeAt(index);
-        // The view moves its current line up past a line taken above it; the current line itself passes
-        // to the line now in its place, or to the last line when it was the last.
-        if (index < index_) {
-            --index_;
-        } else if (index == index_) {
-            index_ = std::min(index, int(items_.size()) - 1);
-        }
+        index_ = CurrentAfterRemoval(index_, index, int(items_.size()));
         return;
     }
     ByCode(byCode_, [&] { std::unique_ptr<QListWidgetItem> gone(list_->takeItem(index)); });
@@ -213,13 +215,8 @@ void ComboBox::RemoveItem(int index) {
     if (!combo_) {
         if (index < 0 || index >= items_.size()) return;
         items_.removeAt(index);
-        // The current item moves up past an item taken above it; taken itself, the item now in its
-        // place, or the last, becomes current.
-        if (index < index_) {
-            KeepCurrent(index_ - 1);
-        } else if (index == index_) {
-            KeepCurrent(std::min(index, int(items_.size()) - 1));
-        }
+        // The text follows the current item only when that item moves or goes.
+        if (index <= index_) KeepCurrent(CurrentAfterRemoval(index_, index, int(items_.size())));
         return;
     }
     ByCode(byCode_, [&] { combo_->removeItem(index); });
@@ -310,11 +307,7 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && KeyUp && combo_ &&
         (watched == combo_ || watched == combo_->lineEdit())) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers();
-        const int shift = (mods & Qt::ShiftModifier ? ShiftMask : 0) |
-                          (mods & Qt::ControlModifier ? CtrlMask : 0) |
-                          (mods & Qt::AltModifier ? AltMask : 0);
-        KeyUp(key->key(), shift);
+        KeyUp(key->key(), ShiftOf(key->modifiers()));
     }
     return Control::eventFilter(watched, event);
 }

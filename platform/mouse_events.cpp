@@ -12,11 +12,12 @@ int ButtonsOf(Qt::MouseButtons buttons) {
            (buttons & Qt::MiddleButton ? MiddleButton : 0);
 }
 
+}  // namespace
+
 int ShiftOf(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? ShiftMask : 0) | (m & Qt::ControlModifier ? CtrlMask : 0) |
            (m & Qt::AltModifier ? AltMask : 0);
 }
-}  // namespace
 
 MouseEvent ToMouseEvent(const QMouseEvent& event, QPointF origin, double twipsPerUnit, bool heldButtons) {
     MouseEvent e;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <Qt>
 #include <functional>
 
 class QMouseEvent;
@@ -21,6 +22,9 @@ struct MouseEvent {
 };
 using MouseHandler = std::function<void(const MouseEvent&)>;
 using Handler = std::function<void()>;
+
+// The shift keys held, as the mask the handlers receive (ShiftMask | CtrlMask | AltMask).
+int ShiftOf(Qt::KeyboardModifiers modifiers);
 
 // The event at a point `origin` pixels from the widget's corner, in units of `twipsPerUnit` twips.
 MouseEvent ToMouseEvent(const QMouseEvent& event, QPointF origin, double twipsPerUnit, bool heldButtons);
