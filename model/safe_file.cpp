@@ -8,9 +8,24 @@
 #include <QSaveFile>
 #include <cerrno>
 
+namespace {
+
+// A new empty file holds nothing that a crash could lose: the worst it leaves is no file, which reads
+// the same. So the first run makes its empty files without the temporary copy and the disk syncs.
+// False when something stands there already (made meanwhile), or the folder refuses a new file.
+bool CreateEmptyFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return false;
+    return ::close(fd) == 0;
+}
+
+}  // namespace
+
 bool WriteFileSafely(const QString& path, const QByteArray& bytes) {
-    if (const PathKind kind = KindOfPath(path); kind != PathKind::Missing && kind != PathKind::RegularFile)
-        return false;
+    const PathKind kind = KindOfPath(path);
+    if (kind != PathKind::Missing && kind != PathKind::RegularFile) return false;
+    if (kind == PathKind::Missing && bytes.isEmpty() && CreateEmptyFile(path)) return true;
     QSaveFile file(path);
     // Unbuffered: every write reaches the file at once, so a full disk shows in the write's count here,
     // and not only in the flush at commit, which Qt does not count as a failed write.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <csignal>
@@ -125,6 +126,35 @@ TEST(SafeWriter, ReplacesTheFileWholeAndKeepsItsPermissions) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"param.txt"});
 }
 
+TEST(SafeWriter, AnEmptyTextMakesANewFileAndStillEmptiesAnOldOne) {
+    QTemporaryDir dir;
+    const QString made = dir.filePath("cl.bzd");
+    ASSERT_TRUE(WriteFileSafely(made, {}));
+    EXPECT_TRUE(IsRegularFile(made));
+    EXPECT_EQ(QFileInfo(made).size(), 0);
+    // Made with the permissions any new file of the user gets, as a file written with bytes is.
+    const QString written = dir.filePath("written");
+    ASSERT_TRUE(WriteFileSafely(written, "x"));
+    EXPECT_EQ(QFile::permissions(made), QFile::permissions(written));
+
+    const QString old = dir.filePath("r.bzd");
+    Put(old, "old records");
+    ASSERT_TRUE(WriteFileSafely(old, {}));
+    EXPECT_EQ(Contents(old), QByteArray());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"cl.bzd", "r.bzd", "written"}));
+}
+
+TEST(SafeWriter, AnEmptyNewFileWhereNoFileCanBeMadeFails) {
+    QTemporaryDir dir;
+    Put(dir.filePath("plain"), "x");
+    for (const QString& path : {dir.filePath("gone/cl.bzd"), dir.filePath("plain/cl.bzd")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(WriteFileSafely(path, {}));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"plain"});
+}
 // --- Something that is not a regular file in a file's place never blocks and is never replaced.
 
 struct PipeReadCase {
