@@ -1,16 +1,12 @@
 #include "platform/containers.h"
 
 #include <QPainter>
-#include <QVariant>
 
 #include "platform/image.h"
 
 namespace platform {
 
-PictureBox::PictureBox(const QString& name) : Control(name) {
-    setProperty("qmTwipsPerUnit", 1.0);
-    UpdateClientArea();
-}
+PictureBox::PictureBox(const QString& name) : Control(name) {}
 
 void PictureBox::SetPicture(const QImage& picture) {
     picture_.Set(picture);
@@ -30,16 +26,22 @@ void PictureBox::SetBorderStyle(int style) {
 
 void PictureBox::SetScaleMode(int mode) {
     scaleMode_ = mode;
-    setProperty("qmTwipsPerUnit", mode == ScaleMode::Pixels ? kTwipsPerPixel : 1.0);
 }
 
 double PictureBox::EventTwipsPerUnit() const {
+    return ChildTwipsPerUnit();
+}
+
+double PictureBox::ChildTwipsPerUnit() const {
     return scaleMode_ == ScaleMode::Pixels ? kTwipsPerPixel : 1.0;
 }
 
-void PictureBox::UpdateClientArea() {
+QPoint PictureBox::ClientOrigin() const {
     const int inset = borderStyle_ == 1 ? 2 : 0;
-    setProperty("qmClientOrigin", QPoint(inset, inset));
+    return {inset, inset};
+}
+
+void PictureBox::UpdateClientArea() {
     for (QObject* child : children()) {
         if (auto* control = dynamic_cast<Control*>(child))
             control->Move(control->Left(), control->Top(), control->Width(), control->Height());

@@ -26,6 +26,8 @@ public:
     int ScaleMode() const { return scaleMode_; }
     void SetScaleMode(int mode);
     double EventTwipsPerUnit() const override;
+    double ChildTwipsPerUnit() const override;
+    QPoint ClientOrigin() const override;
     // Extra drawing over the background, in pixels of the client area.
     std::function<void(QPainter&)> Paint;
 

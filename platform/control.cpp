@@ -1,13 +1,10 @@
 #include "platform/control.h"
 
 #include <QMouseEvent>
-#include <QVariant>
 
 namespace platform {
 
 namespace {
-constexpr char kTwipsPerUnit[] = "qmTwipsPerUnit";
-constexpr char kClientOrigin[] = "qmClientOrigin";
 
 QString FamilyFor(const QString& name) {
     const QString lower = name.toLower();
@@ -36,15 +33,13 @@ QFont ToQFont(const FontSpec& spec) {
 }
 
 double TwipsPerUnitOf(const QWidget* container) {
-    if (!container) return 1.0;
-    const QVariant v = container->property(kTwipsPerUnit);
-    return v.isValid() ? v.toDouble() : 1.0;
+    const auto* control = dynamic_cast<const Control*>(container);
+    return control ? control->ChildTwipsPerUnit() : 1.0;
 }
 
 QPoint ClientOriginOf(const QWidget* container) {
-    if (!container) return {};
-    const QVariant v = container->property(kClientOrigin);
-    return v.isValid() ? v.toPoint() : QPoint();
+    const auto* control = dynamic_cast<const Control*>(container);
+    return control ? control->ClientOrigin() : QPoint();
 }
 
 Control::Control(const QString& name) {
@@ -71,7 +66,9 @@ void Control::Place(QWidget* container, double left, double top, double width, d
     width_ = width;
     height_ = height;
     ApplyGeometry();
-    if (!hidden) show();
+    // Inside a container not shown yet the control is shown with it, and polished only then: a window
+    // loaded hidden prepares none of its controls for the screen until it is first shown.
+    if (!hidden && container->isVisible()) show();
 }
 
 void Control::Move(double left, double top, double width, double height) {
@@ -187,6 +184,9 @@ void Control::ZOrder(int position) {
 }
 
 void Control::SetFont(const FontSpec& font) {
+    // The face the control has already changes nothing it shows: a window restyling all its cells at
+    // every refresh sets mostly the same faces again.
+    if (font == font_ && testAttribute(Qt::WA_SetFont)) return;
     font_ = font;
     setFont(ToQFont(font_));
     AppearanceChanged();

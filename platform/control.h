@@ -37,6 +37,7 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool strikethrough = false;
+    bool operator==(const FontSpec&) const = default;
 };
 // "MS Sans Serif" and the other classic faces map to the Liberation faces (with Cyrillic), at the pixel
 // size the point size has at 96 dpi. They are a little wider than the classic faces: a label narrows the
@@ -100,6 +101,9 @@ public:
 
     // Twips per unit of this control's own mouse coordinates.
     virtual double EventTwipsPerUnit() const;
+    // For a container: twips per unit of its children's coordinates, and where its client area begins.
+    virtual double ChildTwipsPerUnit() const { return 1.0; }
+    virtual QPoint ClientOrigin() const { return {}; }
 
 protected:
     // Controls that take no pointer events (shapes, lines) let them through to what lies beneath.
