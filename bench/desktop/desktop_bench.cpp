@@ -94,21 +94,31 @@ public:
         std::string pattern = (root / (tag + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) Fail("cannot make a folder under " + root.string());
         path_ = pattern;
-        fs::create_directory(path_ / "runtime");
-        fs::permissions(path_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        // A desktop session's runtime folder (/run/user/ID) is in memory: the single-instance lock that
+        // qm writes and syncs there costs no disk write. /dev/shm is the same kind of folder here.
+        std::string runtime = "/dev/shm/" + tag + "-runtime-XXXXXX";
+        if (mkdtemp(runtime.data())) {
+            runtime_ = runtime;
+        } else {
+            runtime_ = path_ / "runtime";
+            fs::create_directory(runtime_);
+        }
+        fs::permissions(runtime_, fs::perms::owner_all, fs::perm_options::replace);
     }
     ~FreshFolder() {
         std::error_code ignored;
         fs::remove_all(path_, ignored);
+        fs::remove_all(runtime_, ignored);
     }
     FreshFolder(const FreshFolder&) = delete;
     FreshFolder& operator=(const FreshFolder&) = delete;
     const fs::path& path() const { return path_; }
     fs::path program() const { return path_ / "program"; }
-    fs::path runtime() const { return path_ / "runtime"; }
+    const fs::path& runtime() const { return runtime_; }
 
 private:
     fs::path path_;
+    fs::path runtime_;
 };
 
 struct Launch {
