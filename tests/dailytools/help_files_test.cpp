@@ -28,8 +28,12 @@ TEST_P(ShippedHelpFile, IsWindows1251WithCrLfLinesAndTellsOfEveryWindow) {
     ASSERT_FALSE(bytes.isEmpty());
     // Every line ends in CR LF, and the text reads back to the very bytes (no character lost to "?").
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "line feed alone at " << i;
-        if (bytes[i] == '\r') ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "lone CR at " << i;
+        if (bytes[i] == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "line feed alone at " << i;
+        }
+        if (bytes[i] == '\r') {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "lone CR at " << i;
+        }
     }
     const QString text = FromAnsi(bytes);
     EXPECT_EQ(ToAnsi(text), bytes);

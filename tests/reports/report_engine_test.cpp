@@ -157,11 +157,11 @@ TEST(BuildJournal, CountsStopAtTheLargest16BitCount) {
 
 TEST(ViewLines, ListsAndJournalsJoinAsParagraphs) {
     QString analysis;
-    for (const QString line : {QString(), QString("A"), QString("B")}) AppendViewLine(analysis, line);
+    for (const QString& line : {QString(), QString("A"), QString("B")}) AppendViewLine(analysis, line);
     EXPECT_EQ(analysis, "\r\rA\rB");
 
     QString journal;
-    for (const QString line :
+    for (const QString& line :
          {QString(), U("7А  матем"), QString(" 01.09"), QString(" 03.09"), QString("-------------- ")}) {
         AppendJournalViewLine(journal, line);
     }
