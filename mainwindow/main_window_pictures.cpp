@@ -19,14 +19,20 @@ QImage Blank(int width, int height, const QColor& fill = Qt::transparent) {
     return image;
 }
 
-// A small button face: a shaded square on which a symbol is drawn.
+// A small button face: a shaded square on which a symbol is drawn. Each row of a shade from top to bottom
+// is of one colour, so the rows are filled one by one: a gradient brush would leave a colour table of its
+// own in Qt's cache for as long as the program runs.
 QImage ButtonFace(int size, const QColor& top, const QColor& bottom) {
-    QImage image = Blank(size, size);
-    QPainter p(&image);
-    QLinearGradient shade(0, 0, 0, size);
-    shade.setColorAt(0, top);
-    shade.setColorAt(1, bottom);
-    p.fillRect(image.rect(), shade);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size; ++y) {
+        const double t = (y + 0.5) / size;
+        const auto mix = [t](int from, int to) { return int(std::lround(from + (to - from) * t)); };
+        const QRgb colour =
+            qPremultiply(qRgba(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+                               mix(top.blue(), bottom.blue()), mix(top.alpha(), bottom.alpha())));
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row, row + size, colour);
+    }
     return image;
 }
 
