@@ -151,7 +151,9 @@ TaggedValue TaggedValue::Text(QString text) {
 }
 
 double TaggedValue::number() const {
-    return kind_ == Kind::Text ? NumberOfText(text_) : value_;
+    if (kind_ != Kind::Text) return value_;
+    if (!textNumber_) textNumber_ = NumberOfText(text_);
+    return *textNumber_;
 }
 
 bool TaggedValue::readsAsNumber() const {

@@ -73,6 +73,9 @@ private:
     Kind kind_ = Kind::Empty;
     double value_ = 0;  // every kind but Text
     QString text_;
+    // The number a text spells, read at its first use: the same text is asked for its number again and
+    // again (a lesson's length at every second of its countdown).
+    mutable std::optional<double> textNumber_;
 };
 
 // The kind's name ("Integer") and a value's kind with its text (Integer 9, Text "00"), for messages
