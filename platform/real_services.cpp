@@ -19,10 +19,10 @@
 namespace platform {
 
 QDateTime SystemClock::Now() const {
-    // To the whole second. Local offsets are whole seconds, so cutting the milliseconds off the instant cuts
-    // them off the local time too, with one conversion to local time instead of several.
+    // To the whole second: local offsets are whole seconds, so the instant's whole seconds are the local
+    // time's.
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    return QDateTime::fromMSecsSinceEpoch(ms - ms % 1000);
+    return local_.At(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
 }
 
 Qt::DayOfWeek SystemRegional::FirstDayOfWeek() const {

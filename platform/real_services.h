@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/local_times.h"
 #include "platform/services.h"
 #include "platform/wave_player.h"
 
@@ -12,6 +13,9 @@ namespace platform {
 class SystemClock : public Clock {
 public:
     QDateTime Now() const override;
+
+private:
+    mutable LocalTimes local_;
 };
 
 class SystemRegional : public Regional {
