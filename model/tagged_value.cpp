@@ -21,6 +21,11 @@ const QDate kDateZero(1899, 12, 30);
 // as much as the kind holds faithfully.
 QString PlainNumber(double value, int digits) {
     if (!std::isfinite(value)) return QString::number(value);
+    // A whole number of no more digits than the kind holds is itself (the hours and minutes of the day
+    // structure), without going through its decimal forms.
+    if (value == std::trunc(value) && std::fabs(value) < std::pow(10.0, digits)) {
+        return value == 0 ? QStringLiteral("0") : QString::number(static_cast<qint64>(value));
+    }
     const double rounded = QString::number(value, 'g', digits).toDouble();
     // The largest numbers round up beyond the range of a double: they keep their exponent form.
     if (!std::isfinite(rounded)) return QString::number(value, 'g', digits);
@@ -58,11 +63,6 @@ bool SpellsNumber(const QString& text, double* number) {
     if (!ok || !std::isfinite(value)) return false;
     if (number != nullptr) *number = value;
     return true;
-}
-
-double NumberOfText(const QString& text) {
-    double value = 0;
-    return SpellsNumber(text, &value) ? value : 0;
 }
 
 enum class Width { Integer, Long, Single, Double };
@@ -150,14 +150,21 @@ TaggedValue TaggedValue::Text(QString text) {
     return value;
 }
 
+const TaggedValue::SpelledNumber& TaggedValue::Spelled() const {
+    if (!spelled_) {
+        double value = 0;
+        const bool spells = SpellsNumber(text_, &value);
+        spelled_ = SpelledNumber{spells, spells ? value : 0};
+    }
+    return *spelled_;
+}
+
 double TaggedValue::number() const {
-    if (kind_ != Kind::Text) return value_;
-    if (!textNumber_) textNumber_ = NumberOfText(text_);
-    return *textNumber_;
+    return kind_ == Kind::Text ? Spelled().value : value_;
 }
 
 bool TaggedValue::readsAsNumber() const {
-    return kind_ == Kind::Text ? SpellsNumber(text_, nullptr) : std::isfinite(value_);
+    return kind_ == Kind::Text ? Spelled().spells : std::isfinite(value_);
 }
 
 QString TaggedValue::text() const {

@@ -73,9 +73,14 @@ private:
     Kind kind_ = Kind::Empty;
     double value_ = 0;  // every kind but Text
     QString text_;
-    // The number a text spells, read at its first use: the same text is asked for its number again and
-    // again (a lesson's length at every second of its countdown).
-    mutable std::optional<double> textNumber_;
+    // Whether a text spells a number, and which, read at its first use: the same text is asked for its
+    // number again and again (a lesson's length at every second of its countdown).
+    struct SpelledNumber {
+        bool spells = false;
+        double value = 0;
+    };
+    const SpelledNumber& Spelled() const;
+    mutable std::optional<SpelledNumber> spelled_;
 };
 
 // The kind's name ("Integer") and a value's kind with its text (Integer 9, Text "00"), for messages
