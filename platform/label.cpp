@@ -193,8 +193,13 @@ QFont Label::PaintedFont() const {
     };
     QFont face = base;
     constexpr int kNarrowest = 80;
-    for (int stretch = 99; !fits(face) && stretch >= kNarrowest; --stretch) face.setStretch(stretch);
-    if (!fits(face)) face = base;  // cut whatever the face: keep ours
+    // Each try lays the caption out: the answer of the last one is kept rather than asked again.
+    bool fitting = fits(face);
+    for (int stretch = 99; !fitting && stretch >= kNarrowest; --stretch) {
+        face.setStretch(stretch);
+        fitting = fits(face);
+    }
+    if (!fitting) face = base;  // cut whatever the face: keep ours
     fittedCaption_ = caption_;
     fittedSize_ = size();
     fittedFor_ = base;
