@@ -43,7 +43,6 @@ QDateEdit* DatePicker::Edit() {
     edit_->setDisplayFormat("dd.MM.yyyy");
     edit_->setDateRange(min_, max_);
     edit_->setDate(value_);
-    edit_->setGeometry(rect());
     connect(edit_, &QDateEdit::dateChanged, this, [this](const QDate&) {
         if (!byCode_ && Change) Change();
     });

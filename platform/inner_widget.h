@@ -20,12 +20,13 @@ private:
     std::unique_ptr<QWidget> mark_;
 };
 
-// Makes the inner widget of the control in its place.
+// Makes the inner widget of the control in its place: next in the tab order, over the control's area.
 template <class W>
 W* MakeInnerWidget(QWidget& control) {
     InnerWidgetPlace place(control);
     auto* inner = new W(&control);
     place.Take(*inner);
+    inner->setGeometry(control.rect());
     return inner;
 }
 

@@ -56,7 +56,6 @@ QListWidget* ListBox::View() {
         list_->setCurrentRow(index_);
     });
     items_.clear();
-    list_->setGeometry(rect());
     connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
         if (!byCode_ && Click) Click();
     });
@@ -166,7 +165,6 @@ QComboBox* ComboBox::Combo() {
     });
     items_.clear();
     text_.clear();
-    combo_->setGeometry(rect());
     // Only the user's choice raises Click.
     connect(combo_, qOverload<int>(&QComboBox::activated), this, [this](int) {
         if (!byCode_ && Click) Click();

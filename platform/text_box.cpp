@@ -101,7 +101,6 @@ void TextBox::Build() const {
         self->ForwardMouseEventsOf(line_);
         inner = line_;
     }
-    inner->setGeometry(rect());
     self->AppearanceChanged();
     if (isVisible()) inner->show();
 }
