@@ -23,14 +23,6 @@ void ByCode(bool& flag, F&& change) {
     flag = before;
 }
 
-// The current line once a line is taken out, as Qt's views keep it: a current line below the one taken
-// moves up with it; the one taken passes to the line now in its place, or to the new last line.
-int CurrentAfterRemoval(int current, int removed, int remaining) {
-    if (removed < current) return current - 1;
-    if (removed == current) return std::min(removed, remaining - 1);
-    return current;
-}
-
 void ApplyColours(QWidget* inner, Colour back, Colour fore, const QFont& font) {
     QPalette pal = inner->palette();
     pal.setColor(QPalette::Base, ToQColor(back));
@@ -42,6 +34,31 @@ void ApplyColours(QWidget* inner, Colour back, Colour fore, const QFont& font) {
 }
 }  // namespace
 
+QString KeptLines::At(int index) const {
+    return index >= 0 && index < items.size() ? items[index] : QString();
+}
+
+void KeptLines::SetCurrent(int index) {
+    current = index >= 0 && index < items.size() ? index : -1;
+}
+
+bool KeptLines::Remove(int index) {
+    if (index < 0 || index >= items.size()) return false;
+    items.removeAt(index);
+    const bool moved = index <= current;
+    if (index < current) {
+        --current;
+    } else if (index == current) {
+        current = std::min(index, int(items.size()) - 1);
+    }
+    return moved;
+}
+
+void KeptLines::Clear() {
+    items.clear();
+    current = -1;
+}
+
 ListBox::ListBox(const QString& name) : Control(name) {
     SetBackColor(SystemColour::WindowBackground);
     SetForeColor(SystemColour::WindowText);
@@ -52,10 +69,10 @@ QListWidget* ListBox::View() {
     list_ = MakeInnerWidget<QListWidget>(*this);
     list_->setObjectName(objectName() + "_list");
     ByCode(byCode_, [&] {
-        list_->addItems(items_);
-        list_->setCurrentRow(index_);
+        list_->addItems(kept_.items);
+        list_->setCurrentRow(kept_.current);
     });
-    items_.clear();
+    kept_.Clear();
     connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
         if (!byCode_ && Click) Click();
     });
@@ -75,7 +92,7 @@ void ListBox::showEvent(QShowEvent* event) {
 
 void ListBox::AddItem(const QString& item) {
     if (!list_) {
-        items_.append(item);
+        kept_.items.append(item);
         return;
     }
     ByCode(byCode_, [&] { list_->addItem(item); });
@@ -83,7 +100,7 @@ void ListBox::AddItem(const QString& item) {
 
 void ListBox::AddItems(const QStringList& items) {
     if (!list_) {
-        items_.append(items);
+        kept_.items.append(items);
         return;
     }
     ByCode(byCode_, [&] { list_->addItems(items); });
@@ -91,9 +108,7 @@ void ListBox::AddItems(const QStringList& items) {
 
 void ListBox::RemoveItem(int index) {
     if (!list_) {
-        if (index < 0 || index >= items_.size()) return;
-        items_.removeAt(index);
-        index_ = CurrentAfterRemoval(index_, index, int(items_.size()));
+        kept_.Remove(index);
         return;
     }
     ByCode(byCode_, [&] { std::unique_ptr<QListWidgetItem> gone(list_->takeItem(index)); });
@@ -101,38 +116,36 @@ void ListBox::RemoveItem(int index) {
 
 void ListBox::Clear() {
     if (!list_) {
-        items_.clear();
-        index_ = -1;
+        kept_.Clear();
         return;
     }
     ByCode(byCode_, [&] { list_->clear(); });
 }
 
 QString ListBox::List(int index) const {
-    if (!list_) return index >= 0 && index < items_.size() ? items_[index] : QString();
+    if (!list_) return kept_.At(index);
     const QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
     return item ? item->text() : QString();
 }
 
 void ListBox::SetList(int index, const QString& item) {
     if (!list_) {
-        if (index >= 0 && index < items_.size()) items_[index] = item;
+        if (index >= 0 && index < kept_.items.size()) kept_.items[index] = item;
         return;
     }
     if (QListWidgetItem* it = list_->item(index)) it->setText(item);
 }
 
 int ListBox::ListCount() const {
-    return list_ ? list_->count() : int(items_.size());
+    return list_ ? list_->count() : int(kept_.items.size());
 }
 int ListBox::ListIndex() const {
-    return list_ ? list_->currentRow() : index_;
+    return list_ ? list_->currentRow() : kept_.current;
 }
 
 void ListBox::SetListIndex(int index) {
     if (!list_) {
-        // A line beyond the list leaves none current.
-        index_ = index >= 0 && index < items_.size() ? index : -1;
+        kept_.SetCurrent(index);
         return;
     }
     ByCode(byCode_, [&] { list_->setCurrentRow(index); });
@@ -159,11 +172,11 @@ QComboBox* ComboBox::Combo() {
     combo_->setEditable(Editable());
     combo_->setInsertPolicy(QComboBox::NoInsert);
     ByCode(byCode_, [&] {
-        combo_->addItems(items_);
-        combo_->setCurrentIndex(index_);
+        combo_->addItems(kept_.items);
+        combo_->setCurrentIndex(kept_.current);
         if (Editable()) combo_->setEditText(text_);
     });
-    items_.clear();
+    kept_.Clear();
     text_.clear();
     // Only the user's choice raises Click.
     connect(combo_, qOverload<int>(&QComboBox::activated), this, [this](int) {
@@ -187,16 +200,16 @@ void ComboBox::showEvent(QShowEvent* event) {
 }
 
 void ComboBox::KeepCurrent(int index) {
-    index_ = index >= 0 && index < items_.size() ? index : -1;
+    kept_.SetCurrent(index);
     // An editable combo shows the text of the item that becomes current, and none for no item.
-    if (Editable()) text_ = List(index_);
+    if (Editable()) text_ = kept_.At(kept_.current);
 }
 
 void ComboBox::AddItem(const QString& item) {
     if (!combo_) {
-        items_.append(item);
+        kept_.items.append(item);
         // The first item becomes current in an editable combo, which keeps the text it shows.
-        if (Editable() && items_.size() == 1) index_ = 0;
+        if (Editable() && kept_.items.size() == 1) kept_.current = 0;
         return;
     }
     ByCode(byCode_, [&] {
@@ -211,10 +224,8 @@ void ComboBox::AddItem(const QString& item) {
 
 void ComboBox::RemoveItem(int index) {
     if (!combo_) {
-        if (index < 0 || index >= items_.size()) return;
-        items_.removeAt(index);
         // The text follows the current item only when that item moves or goes.
-        if (index <= index_) KeepCurrent(CurrentAfterRemoval(index_, index, int(items_.size())));
+        if (kept_.Remove(index)) KeepCurrent(kept_.current);
         return;
     }
     ByCode(byCode_, [&] { combo_->removeItem(index); });
@@ -222,8 +233,7 @@ void ComboBox::RemoveItem(int index) {
 
 void ComboBox::Clear() {
     if (!combo_) {
-        items_.clear();
-        index_ = -1;
+        kept_.Clear();
         text_.clear();
         return;
     }
@@ -234,14 +244,14 @@ void ComboBox::Clear() {
 }
 
 QString ComboBox::List(int index) const {
-    if (!combo_) return index >= 0 && index < items_.size() ? items_[index] : QString();
+    if (!combo_) return kept_.At(index);
     return index >= 0 && index < combo_->count() ? combo_->itemText(index) : QString();
 }
 int ComboBox::ListCount() const {
-    return combo_ ? combo_->count() : int(items_.size());
+    return combo_ ? combo_->count() : int(kept_.items.size());
 }
 int ComboBox::ListIndex() const {
-    return combo_ ? combo_->currentIndex() : index_;
+    return combo_ ? combo_->currentIndex() : kept_.current;
 }
 void ComboBox::SetListIndex(int index) {
     if (!combo_) {
@@ -251,7 +261,7 @@ void ComboBox::SetListIndex(int index) {
     ByCode(byCode_, [&] { combo_->setCurrentIndex(index); });
 }
 QString ComboBox::Text() const {
-    if (!combo_) return Editable() ? text_ : List(index_);
+    if (!combo_) return Editable() ? text_ : kept_.At(kept_.current);
     return combo_->currentText();
 }
 
@@ -261,7 +271,7 @@ void ComboBox::SetText(const QString& text) {
         if (Editable()) {
             text_ = text;
         } else {
-            KeepCurrent(int(items_.indexOf(text)));
+            KeepCurrent(int(kept_.items.indexOf(text)));
         }
         return;
     }

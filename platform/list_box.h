@@ -1,11 +1,29 @@
 #pragma once
 
+#include <QStringList>
+
 #include "platform/control.h"
 
 class QListWidget;
 class QComboBox;
 
 namespace platform {
+
+// The lines and the current line that a list box or a combo box keeps before its Qt widget is made,
+// under the widget's own rules.
+struct KeptLines {
+    QStringList items;
+    int current = -1;
+
+    // The line's text; a line beyond the list reads as the empty text.
+    QString At(int index) const;
+    // A line beyond the list leaves none current.
+    void SetCurrent(int index);
+    // Takes a line out as Qt's views do: a current line below it moves up with it; the one taken passes
+    // to the line now in its place, or to the new last line. True when the current line moved or went.
+    bool Remove(int index);
+    void Clear();
+};
 
 // A list of texts. A selection made by code raises no event; line -1 reads as the empty text.
 // The list view inside is made when the list box is first shown. Until then the box keeps its lines and
@@ -35,8 +53,7 @@ private:
     // The list view, made on first need with the kept lines, current line and place.
     QListWidget* View();
     QListWidget* list_ = nullptr;
-    QStringList items_;
-    int index_ = -1;
+    KeptLines kept_;
     bool byCode_ = false;
 };
 
@@ -82,8 +99,7 @@ private:
     void KeepCurrent(int index);
     int style_;
     QComboBox* combo_ = nullptr;
-    QStringList items_;
-    int index_ = -1;
+    KeptLines kept_;
     QString text_;  // the edited text of an editable combo
     bool byCode_ = false;
 };
