@@ -3,7 +3,7 @@
 namespace platform {
 
 QDateTime LocalTimes::At(qint64 secondsSinceEpoch) {
-    const qint64 minute = secondsSinceEpoch >= 0 ? secondsSinceEpoch / 60 : -((-secondsSinceEpoch + 59) / 60);
+    const qint64 minute = FloorDivide(secondsSinceEpoch, 60);
     if (minute != minute_) {
         offset_ = QDateTime::fromSecsSinceEpoch(minute * 60).offsetFromUtc();
         minute_ = minute;

@@ -22,7 +22,7 @@ QDateTime SystemClock::Now() const {
     // To the whole second: local offsets are whole seconds, so the instant's whole seconds are the local
     // time's.
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    return local_.At(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+    return local_.At(FloorDivide(ms, 1000));
 }
 
 Qt::DayOfWeek SystemRegional::FirstDayOfWeek() const {
