@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/testing/drive.h"
 #include "support/case_names.h"
+#include "support/shown_later.h"
 
 using namespace platform;
 
@@ -14,6 +14,7 @@ using namespace platform;
 namespace {
 
 using qm_cases::PrintTo;
+using qm_shown_later::kNeverShown;
 
 struct Step {
     enum Kind { Value, Min, Max } kind;
@@ -49,8 +50,6 @@ void Apply(DatePicker& picker, const Step& step) {
     }
 }
 
-constexpr int kNeverShown = -1;
-
 // The day after each step, then the earliest and the latest day the range lets in, and the day the
 // picker shows at the end. The window is shown before step `shownBefore`, or never.
 std::vector<std::string> Answers(const PickerCase& c, int shownBefore) {
@@ -64,14 +63,9 @@ std::vector<std::string> Answers(const PickerCase& c, int shownBefore) {
     std::vector<Step> steps = c.steps;
     steps.push_back(Set(QDate(100, 1, 1)));
     steps.push_back(Set(QDate(9999, 12, 31)));
-    std::vector<std::string> answers;
-    for (int i = 0; i <= int(steps.size()); ++i) {
-        if (i == shownBefore) platform::testing::ShowForTest(window);
-        if (i == int(steps.size())) break;
-        Apply(picker, steps[i]);
-        answers.push_back(picker.Value().toString(Qt::ISODate).toStdString());
-    }
-    answers.push_back(picker.Value().toString(Qt::ISODate).toStdString());
+    const std::vector<std::string> answers = qm_shown_later::AnswersOfSteps(
+        window, steps, shownBefore, [&](const Step& step) { Apply(picker, step); },
+        [&] { return picker.Value().toString(Qt::ISODate).toStdString(); });
     EXPECT_EQ(events, 0) << "a day or a range set by code raises no event";
     EXPECT_EQ(picker.findChild<QDateEdit*>() == nullptr, shownBefore == kNeverShown);
     return answers;
@@ -81,10 +75,9 @@ class PickerKeptValues : public ::testing::TestWithParam<PickerCase> {};
 
 TEST_P(PickerKeptValues, AnswerAsTheDateEditDoesAndPassToItWhenShown) {
     const PickerCase& c = GetParam();
-    const std::vector<std::string> built = Answers(c, 0);
-    EXPECT_EQ(Answers(c, kNeverShown), built);
-    for (int k = 1; k <= int(c.steps.size()) + 2; ++k)
-        EXPECT_EQ(Answers(c, k), built) << "shown before step " << k;
+    // The two days set after the case's own steps count as steps too.
+    qm_shown_later::ExpectTheSameAnswersWheneverShown(
+        [&](int shownBefore) { return Answers(c, shownBefore); }, int(c.steps.size()) + 2);
 }
 
 const QDate kDay(2008, 9, 24);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/testing/drive.h"
 #include "support/case_names.h"
+#include "support/shown_later.h"
 
 using namespace platform;
 
@@ -18,6 +18,7 @@ using namespace platform;
 namespace {
 
 using qm_cases::PrintTo;
+using qm_shown_later::kNeverShown;
 
 struct Step {
     enum Kind { Add, AddMany, Remove, Clear, Select, SetLine, SetText } kind;
@@ -52,8 +53,6 @@ struct ListCase {
     std::vector<Step> steps;
 };
 
-constexpr int kNeverShown = -1;
-
 // Everything the control answers: its count, current item, text, every line, and the lines just
 // outside the list.
 template <class C>
@@ -77,14 +76,9 @@ std::vector<std::string> Answers(C& control, const std::vector<Step>& steps, int
     control.Place(&window, 120, 120, 2400, 1500);
     int events = 0;
     control.Click = [&] { ++events; };
-    std::vector<std::string> answers;
-    for (int i = 0; i <= int(steps.size()); ++i) {
-        if (i == shownBefore) platform::testing::ShowForTest(window);
-        if (i == int(steps.size())) break;
-        apply(control, steps[i]);
-        answers.push_back(State(control).toStdString());
-    }
-    answers.push_back(State(control).toStdString());
+    const std::vector<std::string> answers = qm_shown_later::AnswersOfSteps(
+        window, steps, shownBefore, [&](const Step& step) { apply(control, step); },
+        [&] { return State(control).toStdString(); });
     EXPECT_EQ(events, 0) << "a change made by code raises no event";
     control.setParent(nullptr);
     return answers;
@@ -128,10 +122,8 @@ class ListKeptValues : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ListKeptValues, AnswerAsTheListViewDoesAndPassToItWhenShown) {
     const ListCase& c = GetParam();
-    const std::vector<std::string> built = ListAnswers(c, 0);
-    EXPECT_EQ(ListAnswers(c, kNeverShown), built);
-    for (int k = 1; k <= int(c.steps.size()); ++k)
-        EXPECT_EQ(ListAnswers(c, k), built) << "shown before step " << k;
+    qm_shown_later::ExpectTheSameAnswersWheneverShown(
+        [&](int shownBefore) { return ListAnswers(c, shownBefore); }, int(c.steps.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,10 +196,8 @@ class ComboKeptValues : public ::testing::TestWithParam<std::tuple<ComboStyleCas
 
 TEST_P(ComboKeptValues, AnswerAsTheComboBoxDoesAndPassToItWhenShown) {
     const auto& [style, c] = GetParam();
-    const std::vector<std::string> built = ComboAnswers(style, c, 0);
-    EXPECT_EQ(ComboAnswers(style, c, kNeverShown), built);
-    for (int k = 1; k <= int(c.steps.size()); ++k)
-        EXPECT_EQ(ComboAnswers(style, c, k), built) << "shown before step " << k;
+    qm_shown_later::ExpectTheSameAnswersWheneverShown(
+        [&](int shownBefore) { return ComboAnswers(style, c, shownBefore); }, int(c.steps.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
