@@ -2,11 +2,13 @@
 
 #include <QDateTime>
 #include <ctime>
-#include <ostream>
 
 #include "platform/local_times.h"
+#include "support/case_names.h"
 
 namespace {
+
+using qm_cases::PrintTo;
 
 // A zone of its own for the test, in the POSIX form the C library reads without a zone file: Kyiv's
 // offsets, summer time from the last Sunday of March 03:00 to the last Sunday of October 04:00.
@@ -37,10 +39,6 @@ struct Change {
     const char* utc;  // the moment the offset or the date changes
     bool offsetChanges;
 };
-
-void PrintTo(const Change& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LocalTimesAroundAChange : public InKyiv, public ::testing::WithParamInterface<Change> {};
 

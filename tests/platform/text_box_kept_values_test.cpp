@@ -12,11 +12,13 @@
 #include "platform/form.h"
 #include "platform/testing/drive.h"
 #include "platform/text_box.h"
+#include "support/case_names.h"
 
 namespace {
 
 using platform::Form;
 using platform::TextBox;
+using qm_cases::PrintTo;
 
 // One operation by code on a box.
 struct SetText {
@@ -83,10 +85,6 @@ struct Sequence {
     TextBox::Lines lines;
     std::vector<Step> steps;
 };
-
-void PrintTo(const Sequence& sequence, std::ostream* os) {
-    *os << sequence.name;
-}
 
 const QString kNoBreakSpace(QChar(0x00A0));
 const QString k98(QChar(0xE098));  // the byte 0x98 as read from a file
@@ -201,9 +199,6 @@ struct CutCase {
     QString text;
     QString kept;
 };
-void PrintTo(const CutCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MultiLineCut : public ::testing::TestWithParam<CutCase> {};
 
