@@ -55,14 +55,13 @@ bool IsDayNumber(double days) {
 }
 
 // A text spells a number when it is one after trimming; a comma may stand for the decimal point.
-bool SpellsNumber(const QString& text, double* number) {
+std::optional<double> NumberSpelledBy(const QString& text) {
     QString trimmed = text.trimmed();
     trimmed.replace(',', '.');
     bool ok = false;
     const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value)) return false;
-    if (number != nullptr) *number = value;
-    return true;
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 enum class Width { Integer, Long, Single, Double };
@@ -152,9 +151,8 @@ TaggedValue TaggedValue::Text(QString text) {
 
 const TaggedValue::SpelledNumber& TaggedValue::Spelled() const {
     if (!spelled_) {
-        double value = 0;
-        const bool spells = SpellsNumber(text_, &value);
-        spelled_ = SpelledNumber{spells, spells ? value : 0};
+        const std::optional<double> value = NumberSpelledBy(text_);
+        spelled_ = SpelledNumber{value.has_value(), value.value_or(0)};
     }
     return *spelled_;
 }
