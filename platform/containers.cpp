@@ -6,7 +6,12 @@
 
 namespace platform {
 
-PictureBox::PictureBox(const QString& name) : Control(name) {}
+// A picture box and a frame fill their whole area with their colour: nothing beneath them is painted
+// where they stand, so a small change inside one (a lesson bar's cover moving down a row) repaints only
+// the box and what it holds.
+PictureBox::PictureBox(const QString& name) : Control(name) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void PictureBox::SetPicture(const QImage& picture) {
     picture_.Set(picture);
@@ -74,7 +79,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
 }
 
-Frame::Frame(const QString& name) : Control(name) {}
+Frame::Frame(const QString& name) : Control(name) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Frame::SetCaption(const QString& caption) {
     caption_ = caption;
