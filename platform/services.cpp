@@ -16,14 +16,26 @@ QString Regional::ShortDate(const QDate& date) const {
 }
 
 QString Regional::TimeText(const QTime& time) const {
-    // H:mm:ss, put together directly: the clock shows it every second, and a formatted toString builds a
+    // H:mm:ss, written digit by digit: the clock shows it every second, and a formatted toString builds a
     // locale each time.
     if (!time.isValid()) return {};
-    const auto twoDigits = [](int v) {
-        const QChar digits[] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
-        return QString(digits, 2);
+    const int hour = time.hour();
+    QString text(hour >= 10 ? 8 : 7, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto twoDigits = [&out](int v) {
+        *out++ = QChar(u'0' + v / 10);
+        *out++ = QChar(u'0' + v % 10);
     };
-    return QString::number(time.hour()) + u':' + twoDigits(time.minute()) + u':' + twoDigits(time.second());
+    if (hour >= 10) {
+        twoDigits(hour);
+    } else {
+        *out++ = QChar(u'0' + hour);
+    }
+    *out++ = u':';
+    twoDigits(time.minute());
+    *out++ = u':';
+    twoDigits(time.second());
+    return text;
 }
 
 QChar DateSeparatorOfPattern(const QString& pattern) {
