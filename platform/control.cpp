@@ -42,6 +42,12 @@ QPoint ClientOriginOf(const QWidget* container) {
     return control ? control->ClientOrigin() : QPoint();
 }
 
+ChildCoordinates ChildCoordinatesOf(const QWidget* container) {
+    const auto* control = dynamic_cast<const Control*>(container);
+    if (!control) return {};
+    return {control->ChildTwipsPerUnit(), control->ClientOrigin()};
+}
+
 Control::Control(const QString& name) {
     setObjectName(name);
     setMouseTracking(true);
@@ -80,13 +86,16 @@ void Control::Move(double left, double top, double width, double height) {
 }
 
 void Control::ApplyGeometry() {
-    const double scale = TwipsPerUnitOf(parentWidget());
-    const QPoint origin = ClientOriginOf(parentWidget());
+    const auto [scale, origin] = ChildCoordinatesOf(parentWidget());
     const int x = TwipsToPixels(left_ * scale);
     const int y = TwipsToPixels(top_ * scale);
     const int right = TwipsToPixels((left_ + std::max(0.0, width_)) * scale);
     const int bottom = TwipsToPixels((top_ + std::max(0.0, height_)) * scale);
-    setGeometry(origin.x() + x, origin.y() + y, std::max(0, right - x), std::max(0, bottom - y));
+    const QRect place(origin.x() + x, origin.y() + y, std::max(0, right - x), std::max(0, bottom - y));
+    // A countdown moves its controls by a fraction of a pixel every second: a control already at its
+    // place is left alone (once placed: a widget never placed would size itself to its contents on show).
+    if (place == geometry() && testAttribute(Qt::WA_Moved) && testAttribute(Qt::WA_Resized)) return;
+    setGeometry(place);
 }
 
 void Control::SetVisible(bool visible) {

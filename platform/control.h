@@ -50,6 +50,12 @@ const QFont& DefaultQFont();
 double TwipsPerUnitOf(const QWidget* container);
 // The pixel offset of a container's client area (inside its border).
 QPoint ClientOriginOf(const QWidget* container);
+// Both at once, for placing a child.
+struct ChildCoordinates {
+    double twipsPerUnit = 1.0;
+    QPoint clientOrigin;
+};
+ChildCoordinates ChildCoordinatesOf(const QWidget* container);
 
 // A control of a window: a Qt widget child (never native) with its design properties in twips and its
 // events as handlers. The control is owned by its window (a member or an array element), never by Qt.
