@@ -1,16 +1,13 @@
 #include "platform/label.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPointer>
-#include <QScreen>
 #include <algorithm>
 
 #include "platform/containers.h"
 #include "platform/date_picker.h"
 #include "platform/list_box.h"
+#include "platform/screen_watch.h"
 #include "platform/text_box.h"
 
 namespace platform {
@@ -24,51 +21,15 @@ QString ShownText(QString caption) {
 }
 }  // namespace
 
-// Watches the label's window while the label waits off the screen for its repaint.
-class Label::ScreenWatch : public QObject {
-public:
-    explicit ScreenWatch(Label& label) : QObject(&label), label_(label) {}
-    void Watch() {
-        QWidget* window = label_.window();
-        if (window == watched_) return;
-        Stop();
-        watched_ = window;
-        watched_->installEventFilter(this);
-    }
-    void Stop() {
-        if (watched_) watched_->removeEventFilter(this);
-        watched_ = nullptr;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Move) label_.Repaint();
-        return false;
-    }
-
-private:
-    Label& label_;
-    QPointer<QWidget> watched_;
-};
-
 Label::Label(const QString& name) : Control(name) {}
-
-bool Label::OnScreen() const {
-    const QRect area(mapToGlobal(QPoint(0, 0)), size());
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().intersects(area)) return true;
-    }
-    return false;
-}
 
 void Label::Repaint() {
     // A hidden label paints with its window when the window is shown.
-    if (isVisible() && !OnScreen()) {
-        if (!watch_) watch_ = new ScreenWatch(*this);  // a child of the label
-        watch_->Watch();
+    if (isVisible() && ((watch_ && watch_->Waiting()) || OffScreen(*this, rect()))) {
+        if (!watch_) watch_ = new ScreenWatch(*this, [this] { Repaint(); });  // a child of the label
+        watch_->Wait();
         return;
     }
-    if (watch_) watch_->Stop();
     update();
 }
 

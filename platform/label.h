@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class ScreenWatch;
+
 enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 
 // A text on the window. A transparent label still catches the pointer over its whole area.
@@ -41,11 +43,9 @@ private:
     std::vector<QRect> CoveringControls() const;
     bool WordsClear(const QFont& face, const std::vector<QRect>& covering) const;
 
-    class ScreenWatch;
     // Repaints the label where the screen shows it. A label wholly off the screen (the clock of the docked
     // main window) is repainted only once its window has moved it back into view.
     void Repaint();
-    bool OnScreen() const;
     ScreenWatch* watch_ = nullptr;
     QString caption_;
     int alignment_ = AlignLeft;

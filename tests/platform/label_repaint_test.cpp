@@ -1,29 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
 #include "platform/controls.h"
+#include "support/paint_count.h"
 
 using namespace platform;
 
 namespace {
-
-// Counts the paints of a widget.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 // A window with a clock-like label at its right, shown at a place where the label is on the screen.
 class LabelRepaint : public ::testing::Test {
@@ -83,6 +70,36 @@ TEST_F(LabelRepaint, AWindowMovedButStillOffTheScreenKeepsWaiting) {
     Settle();
     EXPECT_EQ(count.paints, 0);
     window.move(screen.topLeft());
+    Settle();
+    EXPECT_GE(count.paints, 1);
+}
+
+TEST_F(LabelRepaint, ALabelMovedIntoViewInsideTheDockedWindowRepaintsItsLaterCaptions) {
+    Dock();
+    clock.SetCaption("9:10:01");
+    Settle();
+    // The strip of the docked window that shows is its first 20 pixels.
+    clock.SetLeft(0);
+    Settle();
+    PaintCount count(clock);
+    clock.SetCaption("9:10:02");
+    Settle();
+    EXPECT_GE(count.paints, 1);
+}
+
+TEST_F(LabelRepaint, ALabelInABoxMovedIntoViewRepaintsItsLaterCaptions) {
+    PictureBox box{"Picture1"};
+    box.Place(&window, 1500, 0, 2000, 600);
+    Label inBox{"Label1"};
+    inBox.Place(&box, 0, 0, 900, 255);
+    Settle();
+    Dock();
+    inBox.SetCaption("9:10:01");
+    Settle();
+    box.SetLeft(0);
+    Settle();
+    PaintCount count(inBox);
+    inBox.SetCaption("9:10:02");
     Settle();
     EXPECT_GE(count.paints, 1);
 }
