@@ -3,6 +3,7 @@
 #include "mainwindow/form5.h"
 
 #include <QFontMetrics>
+#include <memory>
 
 #include "mainwindow/main_window_pictures.h"
 #include "mainwindow/main_window_texts.h"
@@ -87,9 +88,9 @@ void Form5::FitToCaption(platform::Label& label) {
 }
 
 void Form5::PlaceBackground() {
-    const QImage background = pictures::Background(Pixels(3735), Pixels(6000));
+    auto background = std::make_shared<const pictures::BackgroundPainter>(QSize(Pixels(3735), Pixels(6000)));
     Image2[3].SetStretch(true);
-    Image2[3].SetPicture(background);
+    Image2[3].SetPicturePainter([background](QPainter& p, const QRect& area) { background->Paint(p, area); });
     Image2[3].Place(this, 0, 0, 3735, 6000);
     // White is the design colour: over the picture it changes nothing until a theme colour is chosen.
     Shape3.SetBackStyle(1);
@@ -104,7 +105,7 @@ void Form5::PlaceBackground() {
 
     Image2[0].SetStretch(true);
     Image2[0].SetBorderStyle(1);
-    Image2[0].SetPicture(background.copy(0, 0, Pixels(165), Pixels(5655)));
+    Image2[0].SetPicture(background->Picture(QRect(0, 0, Pixels(165), Pixels(5655))));
     Image2[0].Place(this, 120, 195, 165, 5655);
 }
 

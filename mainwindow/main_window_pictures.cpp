@@ -45,9 +45,25 @@ QPen SymbolPen(const QColor& colour, double width) {
 
 }  // namespace
 
-QImage Background(int width, int height) {
-    QImage image = Blank(width, height);
-    QPainter p(&image);
+BackgroundPainter::BackgroundPainter(QSize size) : size_(size) {
+    // Soft light circles, as a calm pattern behind the panel. The six are alike: one is drawn and laid
+    // down six times, as a radial fill costs far more per pixel than laying down a drawn one.
+    const double radius = size_.width() * 0.35;
+    const int side = int(std::ceil(2 * radius)) + 2;
+    glow_ = Blank(side, side);
+    QPainter g(&glow_);
+    QRadialGradient light(QPointF(side / 2.0, side / 2.0), radius);
+    light.setColorAt(0, QColor(255, 255, 255, 46));
+    light.setColorAt(1, QColor(255, 255, 255, 0));
+    // The light fades to nothing at the rim, so the filled square is the circle; in bands, as the sky.
+    for (int top = 0; top < side; top += 64) g.fillRect(QRect(0, top, side, std::min(64, side - top)), light);
+}
+
+void BackgroundPainter::Paint(QPainter& p, const QRect& area) const {
+    const int width = size_.width(), height = size_.height();
+    const QRect shown = area.intersected(QRect(QPoint(), size_));
+    if (shown.isEmpty()) return;
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, width, height);
     sky.setColorAt(0, QColor(24, 44, 92));
@@ -55,31 +71,35 @@ QImage Background(int width, int height) {
     sky.setColorAt(1, QColor(18, 30, 64));
     // In bands: Qt hands a fill of more than about a hundred rows to a worker thread and waits for it,
     // while a band is filled at once.
-    for (int top = 0; top < height; top += 64)
-        p.fillRect(QRect(0, top, width, std::min(64, height - top)), sky);
-    // Soft light circles, as a calm pattern behind the panel. The six are alike: one is drawn and laid
-    // down six times, as a radial fill costs far more per pixel than laying down a drawn one.
-    const double radius = width * 0.35;
-    const int side = int(std::ceil(2 * radius)) + 2;
-    QImage glow(side, side, QImage::Format_ARGB32_Premultiplied);
-    glow.fill(Qt::transparent);
-    {
-        QPainter g(&glow);
-        QRadialGradient light(QPointF(side / 2.0, side / 2.0), radius);
-        light.setColorAt(0, QColor(255, 255, 255, 46));
-        light.setColorAt(1, QColor(255, 255, 255, 0));
-        // The light fades to nothing at the rim, so the filled square is the circle; in bands, as the sky.
-        for (int top = 0; top < side; top += 64)
-            g.fillRect(QRect(0, top, side, std::min(64, side - top)), light);
-    }
+    for (int top = shown.top(); top <= shown.bottom(); top += 64)
+        p.fillRect(QRect(shown.left(), top, shown.width(), std::min(64, shown.bottom() + 1 - top)), sky);
+    const int side = glow_.width();
     for (int k = 0; k < 6; ++k) {
         const QPointF centre(width * (0.15 + 0.17 * k), height * (0.12 + 0.15 * ((k * 3) % 6)));
-        p.drawImage(QPointF(std::round(centre.x() - side / 2.0), std::round(centre.y() - side / 2.0)), glow);
+        const QRect placed(
+            QPoint(int(std::round(centre.x() - side / 2.0)), int(std::round(centre.y() - side / 2.0))),
+            glow_.size());
+        const QRect part = placed.intersected(shown);
+        if (!part.isEmpty()) p.drawImage(part, glow_, part.translated(-placed.topLeft()));
     }
     // Fine ruled lines, as on a school exercise book.
     // Filled, not stroked: the same soft line for a small part of a stroke's cost.
-    for (int y = 12; y < height; y += 12) p.fillRect(QRectF(0, y - 0.5, width, 1), QColor(255, 255, 255, 22));
+    const int firstLine = std::max(12, (shown.top() + 11) / 12 * 12);
+    for (int y = firstLine; y < height && y - 1 <= shown.bottom(); y += 12)
+        p.fillRect(QRectF(shown.left(), y - 0.5, shown.width(), 1), QColor(255, 255, 255, 22));
+    p.restore();
+}
+
+QImage BackgroundPainter::Picture(const QRect& area) const {
+    QImage image = Blank(area.width(), area.height());
+    QPainter p(&image);
+    p.translate(-area.topLeft());
+    Paint(p, area);
     return image;
+}
+
+QImage Background(int width, int height) {
+    return BackgroundPainter(QSize(width, height)).Picture(QRect(0, 0, width, height));
 }
 
 QStringList AboutFeatures(bool russian) {

@@ -2,12 +2,28 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 // The main window's pictures, drawn in code; sizes in pixels.
 namespace main_window_pictures {
 
-QImage Background(int width, int height);           // the window's background and the left strip
+QImage Background(int width, int height);  // a window's background
+
+// The main window's background, painted over any area of it: the window paints it where it repaints
+// instead of keeping a picture as large as itself all day.
+class BackgroundPainter {
+public:
+    explicit BackgroundPainter(QSize size);
+    void Paint(QPainter& painter, const QRect& area) const;
+    // The background of an area, as a picture of its own.
+    QImage Picture(const QRect& area) const;
+
+private:
+    QSize size_;
+    QImage glow_;  // one soft light circle
+};
+
 QImage About(bool russian, int width, int height);  // the program's features, as the about panel shows them
 // The about panel's feature lines, and the font that keeps the longest of them within the margins.
 QStringList AboutFeatures(bool russian);

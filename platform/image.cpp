@@ -1,5 +1,6 @@
 #include "platform/image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace platform {
@@ -17,6 +18,7 @@ void DrawPicture(QPainter& painter, const QImage& picture, const QRect& area, bo
 Image::Image(const QString& name) : Control(name) {}
 
 void Image::SetPicture(const QImage& picture) {
+    painter_ = nullptr;
     picture_.Set(picture);
     if (!stretch_ && !picture.isNull()) {
         const double unit = TwipsPerUnitOf(parentWidget());
@@ -27,11 +29,25 @@ void Image::SetPicture(const QImage& picture) {
 }
 
 void Image::SetPictureLater(std::function<QImage()> draw) {
+    painter_ = nullptr;
     if (!stretch_) {
         SetPicture(draw());
         return;
     }
     picture_.SetLater(std::move(draw));
+    update();
+}
+
+void Image::SetPicturePainter(std::function<void(QPainter&, const QRect&)> paint) {
+    stretch_ = true;
+    painter_ = std::move(paint);
+    picture_.SetLater([this] {
+        QImage whole(size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter p(&whole);
+        painter_(p, whole.rect());
+        return whole;
+    });
     update();
 }
 
@@ -45,9 +61,13 @@ void Image::SetBorderStyle(int style) {
     update();
 }
 
-void Image::paintEvent(QPaintEvent*) {
+void Image::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    DrawPicture(p, picture_.Get(), rect(), stretch_);
+    if (painter_) {
+        painter_(p, event->rect());
+    } else {
+        DrawPicture(p, picture_.Get(), rect(), stretch_);
+    }
     if (borderStyle_ == 1) {
         p.setPen(QColor(0, 0, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

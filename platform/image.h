@@ -18,6 +18,9 @@ public:
     // The picture is drawn when it is first shown or read; a control without Stretch draws it at once,
     // as it needs the picture's size.
     void SetPictureLater(std::function<QImage()> draw);
+    // A stretched picture painted over the area that the window repaints and never kept: one as large
+    // as its window would stay in memory all day. Read by the code, it is drawn whole then.
+    void SetPicturePainter(std::function<void(QPainter&, const QRect& area)> paint);
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
     int BorderStyle() const { return borderStyle_; }  // 0 none, 1 single line
@@ -30,6 +33,7 @@ protected:
 
 private:
     LazyPicture picture_;
+    std::function<void(QPainter&, const QRect&)> painter_;
     bool stretch_ = false;
     int borderStyle_ = 0;
 };
