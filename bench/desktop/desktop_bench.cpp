@@ -2,7 +2,7 @@
 // started as its own process from a fresh folder of its own; the start-up is the time from the spawn to
 // its first frame flushed (reported by the preloaded first-frame probe), under a real X server (Xvfb)
 // and offscreen; the memory is read from /proc after the start-up has settled; the idle cost is the CPU
-// time and the wake-ups of both programs left running in their event loops on a school day during a
+// time and the wake-ups of each program left running alone in its event loop on a school day during a
 // lesson (libfaketime preloaded, the clock starting at a Tuesday morning in October).
 //
 // Usage: qm_desktop_bench --program-folder DIR | --variant NAME=DIR ... --empty PATH --probe PATH
@@ -353,25 +353,22 @@ struct IdleFigures {
 };
 
 IdleFigures MeasureIdle(const Options& options, const fs::path& tempRoot) {
-    // Every program idles side by side over the same minutes.
-    std::vector<std::unique_ptr<Running>> running;
-    for (const Variant& variant : options.variants) {
-        running.push_back(std::make_unique<Running>(options, tempRoot, Launch{&variant, "xcb", true}));
-    }
-    running.push_back(std::make_unique<Running>(options, tempRoot, Launch{nullptr, "xcb", true}));
-    for (auto& r : running) r->WaitForFirstFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(options.settleMs, 3000)));
-    std::vector<Activity> before;
-    for (auto& r : running) before.push_back(ReadActivity(r->pid()));
-    const long long from = MonotonicNanoseconds();
-    std::this_thread::sleep_for(std::chrono::seconds(options.idleSeconds));
+    // Each program idles alone, one after the other, as a user's one qm does: copies of qm started
+    // together tick at the same instants and slow each other's wake-ups.
     IdleFigures f;
-    std::vector<Activity> after;
-    for (auto& r : running) after.push_back(ReadActivity(r->pid()));
-    const double seconds = (MonotonicNanoseconds() - from) / 1e9;
-    for (std::size_t k = 0; k < running.size(); ++k) {
-        f.cpuPerHour.push_back((after[k].cpuNs - before[k].cpuNs) / 1e9 * 3600 / seconds);
-        f.wakeUps.push_back((after[k].switches - before[k].switches) / seconds);
+    const int programs = int(options.variants.size()) + 1;  // the last is the empty window
+    for (int k = 0; k < programs; ++k) {
+        const Variant* qm = k < programs - 1 ? &options.variants[std::size_t(k)] : nullptr;
+        Running running(options, tempRoot, Launch{qm, "xcb", true});
+        running.WaitForFirstFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(options.settleMs, 3000)));
+        const Activity before = ReadActivity(running.pid());
+        const long long from = MonotonicNanoseconds();
+        std::this_thread::sleep_for(std::chrono::seconds(options.idleSeconds));
+        const Activity after = ReadActivity(running.pid());
+        const double seconds = (MonotonicNanoseconds() - from) / 1e9;
+        f.cpuPerHour.push_back((after.cpuNs - before.cpuNs) / 1e9 * 3600 / seconds);
+        f.wakeUps.push_back((after.switches - before.switches) / seconds);
     }
     return f;
 }
@@ -478,7 +475,8 @@ int main(int argc, char** argv) {
     if (options.xvfb) xcb = MeasurePlatform(options, tempRoot, "xcb");
     if (options.offscreen) offscreen = MeasurePlatform(options, tempRoot, "offscreen");
     if (options.idle) {
-        std::fprintf(stderr, "  idling %d s from %s ...\n", options.idleSeconds, options.at.c_str());
+        std::fprintf(stderr, "  idling each program alone for %d s from %s ...\n", options.idleSeconds,
+                     options.at.c_str());
         idle = MeasureIdle(options, tempRoot);
     }
 
