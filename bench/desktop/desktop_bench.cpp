@@ -1,4 +1,4 @@
-// Qm as a user meets it, side by side with an empty Qt Widgets window in the same run: each program is
+// Qm as a user meets it, against an empty Qt Widgets window in the same run: each program is
 // started as its own process from a fresh folder of its own; the start-up is the time from the spawn to
 // its first frame flushed (reported by the preloaded first-frame probe), under a real X server (Xvfb)
 // and offscreen; the memory is read from /proc after the start-up has settled; the idle cost is the CPU
