@@ -32,20 +32,18 @@ QFont ToQFont(const FontSpec& spec) {
     return font;
 }
 
-double TwipsPerUnitOf(const QWidget* container) {
-    const auto* control = dynamic_cast<const Control*>(container);
-    return control ? control->ChildTwipsPerUnit() : 1.0;
-}
-
-QPoint ClientOriginOf(const QWidget* container) {
-    const auto* control = dynamic_cast<const Control*>(container);
-    return control ? control->ClientOrigin() : QPoint();
-}
-
 ChildCoordinates ChildCoordinatesOf(const QWidget* container) {
     const auto* control = dynamic_cast<const Control*>(container);
     if (!control) return {};
     return {control->ChildTwipsPerUnit(), control->ClientOrigin()};
+}
+
+double TwipsPerUnitOf(const QWidget* container) {
+    return ChildCoordinatesOf(container).twipsPerUnit;
+}
+
+QPoint ClientOriginOf(const QWidget* container) {
+    return ChildCoordinatesOf(container).clientOrigin;
 }
 
 Control::Control(const QString& name) {
