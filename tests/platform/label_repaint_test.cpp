@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -23,15 +22,12 @@ protected:
         window.move(screen.topLeft());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        Settle();
-    }
-    static void Settle() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        SettlePaints();
     }
     // Docked at the right edge of the screen: a strip of the window shows, the label is beyond the edge.
     void Dock() {
         window.move(screen.right() - 20, screen.top());
-        Settle();
+        SettlePaints();
     }
 
     Form window{"Form5"};
@@ -42,7 +38,7 @@ protected:
 TEST_F(LabelRepaint, ALabelOnTheScreenRepaintsItsNewCaption) {
     PaintCount count(clock);
     clock.SetCaption("9:10:01");
-    Settle();
+    SettlePaints();
     EXPECT_GE(count.paints, 1);
 }
 
@@ -51,14 +47,14 @@ TEST_F(LabelRepaint, ALabelOffTheScreenHoldsItsCaptionAndRepaintsWhenItComesBack
     PaintCount count(clock);
     for (const char* time : {"9:10:01", "9:10:02", "9:10:03"}) {
         clock.SetCaption(time);
-        Settle();
+        SettlePaints();
     }
     EXPECT_EQ(count.paints, 0);
     EXPECT_EQ(clock.Caption(), "9:10:03");
 
     // Brought back into view, it shows the caption it holds now, not the one it last painted.
     window.move(screen.topLeft());
-    Settle();
+    SettlePaints();
     EXPECT_GE(count.paints, 1);
 }
 
@@ -67,23 +63,23 @@ TEST_F(LabelRepaint, AWindowMovedButStillOffTheScreenKeepsWaiting) {
     PaintCount count(clock);
     clock.SetCaption("9:10:01");
     window.move(screen.right() - 10, screen.top());
-    Settle();
+    SettlePaints();
     EXPECT_EQ(count.paints, 0);
     window.move(screen.topLeft());
-    Settle();
+    SettlePaints();
     EXPECT_GE(count.paints, 1);
 }
 
 TEST_F(LabelRepaint, ALabelMovedIntoViewInsideTheDockedWindowRepaintsItsLaterCaptions) {
     Dock();
     clock.SetCaption("9:10:01");
-    Settle();
+    SettlePaints();
     // The strip of the docked window that shows is its first 20 pixels.
     clock.SetLeft(0);
-    Settle();
+    SettlePaints();
     PaintCount count(clock);
     clock.SetCaption("9:10:02");
-    Settle();
+    SettlePaints();
     EXPECT_GE(count.paints, 1);
 }
 
@@ -92,15 +88,15 @@ TEST_F(LabelRepaint, ALabelInABoxMovedIntoViewRepaintsItsLaterCaptions) {
     box.Place(&window, 1500, 0, 2000, 600);
     Label inBox{"Label1"};
     inBox.Place(&box, 0, 0, 900, 255);
-    Settle();
+    SettlePaints();
     Dock();
     inBox.SetCaption("9:10:01");
-    Settle();
+    SettlePaints();
     box.SetLeft(0);
-    Settle();
+    SettlePaints();
     PaintCount count(inBox);
     inBox.SetCaption("9:10:02");
-    Settle();
+    SettlePaints();
     EXPECT_GE(count.paints, 1);
 }
 

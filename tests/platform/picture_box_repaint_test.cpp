@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -34,10 +33,7 @@ protected:
         window.move(QGuiApplication::primaryScreen()->geometry().topLeft());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        Settle();
-    }
-    static void Settle() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        SettlePaints();
     }
 
     Form window{"Form5"};
@@ -50,7 +46,7 @@ TEST_F(PictureBoxRepaint, ACoverShrinkingInsideTheBoxRepaintsTheBoxButNothingBen
     PaintCount beneath(background);
     PaintCount inBox(box);
     cover.SetHeight(cover.Height() - 15);
-    Settle();
+    SettlePaints();
     EXPECT_GE(inBox.paints, 1);
     EXPECT_EQ(beneath.paints, 0);
 }

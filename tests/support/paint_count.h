@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
@@ -16,3 +17,8 @@ protected:
         return false;
     }
 };
+
+// Lets the event loop deliver the updates and paints that are pending.
+inline void SettlePaints() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
