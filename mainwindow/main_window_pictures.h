@@ -2,8 +2,9 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QStringList>
+
+class QPainter;
 
 // The main window's pictures, drawn in code; sizes in pixels.
 namespace main_window_pictures {
