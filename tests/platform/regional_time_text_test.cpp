@@ -2,18 +2,12 @@
 
 #include <QTime>
 
-#include "platform/services.h"
+#include "platform/testing/fakes.h"
 #include "support/case_names.h"
 
 namespace {
 
 using qm_cases::PrintTo;
-
-class AnyRegional : public platform::Regional {
-public:
-    Qt::DayOfWeek FirstDayOfWeek() const override { return Qt::Monday; }
-    QString WeekdayName(const QDate&) const override { return {}; }
-};
 
 struct ClockCase {
     const char* name;
@@ -24,7 +18,8 @@ struct ClockCase {
 class ClockText : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(ClockText, ShowsHoursUnpaddedAndMinutesAndSecondsInTwoDigits) {
-    EXPECT_EQ(AnyRegional().TimeText(GetParam().time), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(platform::testing::FakeRegional().TimeText(GetParam().time),
+              QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, ClockText,
