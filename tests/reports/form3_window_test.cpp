@@ -340,6 +340,9 @@ TEST_F(ReportTest, ALanguageSwitchReachesTheCaptionsAtTheNextBuildAndTheKindsAtT
 TEST_F(ReportTest, TheProgressBarShowsOnlyWhileTheViewIsHidden) {
     SetSampleTimetable();
     Form3& window = program().show<Form3>();
+    // The build waits for the test's own tick: on a busy machine the real 10 ms interval would end while
+    // the window is being shown, and the view would stand there before the test looks.
+    window.Timer1.SetInterval(0);
     platform::testing::ShowForTest(window);
     EXPECT_EQ(platform::testing::ControlAt(window, 2000, 1560), "ProgressBar1");
     window.Timer1.Fire();
