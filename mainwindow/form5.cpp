@@ -272,4 +272,8 @@ void Form5::SetUpTimers() {
     Timer2.OnTimer = [this] { Timer2_Timer(); };
     Timer3.SetInterval(1000);
     Timer3.OnTimer = [this] { Timer3_Timer(); };
+    // The docked window shows neither the clock nor most of the panel: while nothing a tick changes can
+    // be seen or heard, the program sleeps through the ticks and runs them before anyone can tell.
+    Timer1.SetQuietTicks([this](int most) { return QuietCountdownTicks(most); });
+    Timer3.SetQuietTicks([this](int most) { return Label4.OutOfSight() ? most : 0; });
 }

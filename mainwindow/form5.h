@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "mainwindow/companion_placement.h"
+#include "mainwindow/countdown.h"
 #include "platform/controls.h"
 
 class Program;
@@ -98,6 +99,9 @@ public:
 
     // Stops and restarts the day tracking with the bell times and lesson parts as they are now.
     void RestartLessonTracking();
+    // How many of the coming countdown ticks (at most `most`) ring nothing, step no caption and leave the
+    // cover on its pixels.
+    int QuietCountdownTicks(int most) const;
     // Refills today's lesson list.
     void ListTodaysLessons();
     QString CurrentLessonNumber() const { return Label5.Caption(); }
@@ -184,6 +188,8 @@ private:
     void BreakFound(int i, double m, int s);
     void NoPeriod(int n, double minuteOfDay);
     void ApplyMinuteCaptions();
+    CountdownState Countdown() const;
+    CountdownRules CountdownRulesNow() const;
 
     int TodaysWeekday() const;
     // The refresh command and the menu captions take the width of their text, as auto-sized labels do.

@@ -1,6 +1,7 @@
 // The day tracker: the period finder (Timer2) finds the lesson or break running now and hands over to the
 // countdown (Timer1), which counts its seconds without reading the clock again, shrinks the cover over the
 // lesson bar, plays the part signal and rings the bell at the end; the clock (Timer3) shows the time.
+#include "mainwindow/countdown.h"
 #include "mainwindow/day_status.h"
 #include "mainwindow/form5.h"
 #include "mainwindow/main_window_texts.h"
@@ -12,9 +13,6 @@
 namespace texts = main_window_texts;
 
 namespace {
-// Below this height the cover stops shrinking.
-constexpr double CoverFloor = 15;
-
 QString Text(double number) {
     return QString::number(number, 'g', 15);
 }
@@ -128,32 +126,50 @@ void Form5::NoPeriod(int n, double minuteOfDay) {
     }
 }
 
-void Form5::Timer1_Timer() {
+CountdownState Form5::Countdown() const {
+    return {TickCount, SecondOfMinute, Shape1.Height()};
+}
+
+CountdownRules Form5::CountdownRulesNow() const {
+    // The lesson's length and parts are read at every tick: the structure window may change them while a
+    // period is counted.
     const Module1& module = program_.module();
-    TickCount = TickCount + 1;
-    if (TickCount >= PeriodSeconds) {
+    const auto& parts = module.BellSchedule.PartMinutes;
+    return {PeriodSeconds,     CoverStep,         module.DaySettings.LessonLength.number(),
+            parts[1].number(), parts[3].number(), LessonBarLength};
+}
+
+void Form5::Timer1_Timer() {
+    const CountdownTick tick = NextCountdownTick(Countdown(), CountdownRulesNow());
+    TickCount = tick.after.tickCount;
+    if (tick.periodOver) {
         PlaySignal(BellSoundPath);
-        SecondOfMinute = 0;
-        Shape1.SetHeight(LessonBarLength);
+        SecondOfMinute = tick.after.secondOfMinute;
+        Shape1.SetHeight(tick.after.coverHeight);
         Timer1.SetEnabled(false);
         Timer2.SetEnabled(true);
         return;
     }
-    if (Shape1.Height() > CoverStep + CoverFloor) Shape1.SetHeight(Shape1.Height() - CoverStep);
-    SecondOfMinute = SecondOfMinute + 1;
-    // The lesson's length and parts are read at every tick: the structure window may change them while a
-    // period is counted. Breaks long enough hear the signal at the same moments.
-    const double length = module.DaySettings.LessonLength.number();
-    const auto& parts = module.BellSchedule.PartMinutes;
-    const double left = PeriodSeconds - TickCount;
-    if (left == 60 * (length - parts[1].number()) ||
-        left == 60 * (length - parts[1].number() - parts[3].number())) {
-        PlaySignal(PartSoundPath);
+    if (tick.after.coverHeight != Shape1.Height()) Shape1.SetHeight(tick.after.coverHeight);
+    SecondOfMinute = tick.after.secondOfMinute;
+    if (tick.partSignal) PlaySignal(PartSoundPath);
+    if (tick.minuteCaptions) ApplyMinuteCaptions();
+}
+
+int Form5::QuietCountdownTicks(int most) const {
+    // A tick is quiet when it rings nothing, steps no caption and leaves the cover on the same pixels.
+    const CountdownRules rules = CountdownRulesNow();
+    const QRect shown = Shape1.geometry();
+    CountdownState state = Countdown();
+    int quiet = 0;
+    for (; quiet < most; ++quiet) {
+        const CountdownTick tick = NextCountdownTick(state, rules);
+        if (tick.periodOver || tick.partSignal || tick.minuteCaptions) break;
+        if (Shape1.PlaceAt(Shape1.Left(), Shape1.Top(), Shape1.Width(), tick.after.coverHeight) != shown)
+            break;
+        state = tick.after;
     }
-    if (SecondOfMinute == 60) {
-        ApplyMinuteCaptions();
-        SecondOfMinute = 0;
-    }
+    return quiet;
 }
 
 void Form5::ApplyMinuteCaptions() {

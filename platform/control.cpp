@@ -83,13 +83,17 @@ void Control::Move(double left, double top, double width, double height) {
     ApplyGeometry();
 }
 
-void Control::ApplyGeometry() {
+QRect Control::PlaceAt(double left, double top, double width, double height) const {
     const auto [scale, origin] = ChildCoordinatesOf(parentWidget());
-    const int x = TwipsToPixels(left_ * scale);
-    const int y = TwipsToPixels(top_ * scale);
-    const int right = TwipsToPixels((left_ + std::max(0.0, width_)) * scale);
-    const int bottom = TwipsToPixels((top_ + std::max(0.0, height_)) * scale);
-    const QRect place(origin.x() + x, origin.y() + y, std::max(0, right - x), std::max(0, bottom - y));
+    const int x = TwipsToPixels(left * scale);
+    const int y = TwipsToPixels(top * scale);
+    const int right = TwipsToPixels((left + std::max(0.0, width)) * scale);
+    const int bottom = TwipsToPixels((top + std::max(0.0, height)) * scale);
+    return {origin.x() + x, origin.y() + y, std::max(0, right - x), std::max(0, bottom - y)};
+}
+
+void Control::ApplyGeometry() {
+    const QRect place = PlaceAt(left_, top_, width_, height_);
     // A countdown moves its controls by a fraction of a pixel every second: a control already at its
     // place is left alone (once placed: a widget never placed would size itself to its contents on show).
     if (place == geometry() && testAttribute(Qt::WA_Moved) && testAttribute(Qt::WA_Resized)) return;

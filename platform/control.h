@@ -79,6 +79,8 @@ public:
     void SetWidth(double v) { Move(left_, top_, v, height_); }
     void SetHeight(double v) { Move(left_, top_, width_, v); }
     virtual void Move(double left, double top, double width, double height);
+    // The pixels of its container that the control would take at this place.
+    QRect PlaceAt(double left, double top, double width, double height) const;
 
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible);

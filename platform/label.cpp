@@ -23,9 +23,13 @@ QString ShownText(QString caption) {
 
 Label::Label(const QString& name) : Control(name) {}
 
+bool Label::OutOfSight() const {
+    return !isVisible() || (watch_ && watch_->Waiting()) || OffScreen(*this, rect());
+}
+
 void Label::Repaint() {
     // A hidden label paints with its window when the window is shown.
-    if (isVisible() && ((watch_ && watch_->Waiting()) || OffScreen(*this, rect()))) {
+    if (isVisible() && OutOfSight()) {
         if (!watch_) watch_ = new ScreenWatch(*this, [this] { Repaint(); });  // a child of the label
         watch_->Wait();
         return;

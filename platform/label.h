@@ -35,6 +35,9 @@ public:
     int TextFlags() const;
     QFont PaintedFont() const;
 
+    // Whether none of the label can be seen now: hidden, or wholly beyond every screen.
+    bool OutOfSight() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
