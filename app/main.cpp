@@ -6,6 +6,7 @@
 #include "model/interrupted_saves.h"
 #include "model/program.h"
 #include "platform/application_setup.h"
+#include "platform/font_database_warm_up.h"
 #include "platform/office_automation.h"
 #include "platform/real_services.h"
 #include "platform/termination_signals.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     platform::TerminationSignals::Install();
 
     QApplication app(argc, argv);
+    const platform::FontDatabaseWarmUp fonts;
     app.setApplicationName("Qm");
     platform::SetUpApplication();
     // The windows are tool windows: the program ends when the main window unloads, not with the last window.

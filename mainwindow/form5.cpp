@@ -199,7 +199,6 @@ void Form5::PlaceTopRow() {
     Label13.SetWordWrap(false);
     Label13.SetCaption(texts::RefreshCommand.ukrainian);
     Label13.Place(this, 1080, 195, 810, 225);
-    FitToCaption(Label13);
     Button(Image20, this, 1990, 210, 210, pictures::Notice);
     Button(Image6, this, 2280, 215, 210, pictures::Notes);
     Button(Image3, this, 2570, 215, 210, pictures::Appearance);
@@ -230,7 +229,6 @@ void Form5::PlaceMenuAndButtons() {
         Label15[i].SetWordWrap(false);
         Label15[i].SetCaption(captions[i]);
         Label15[i].Place(this, menuLeft[i], 5520, shapeWidth[i] - 120, 225);
-        FitToCaption(Label15[i]);
     }
 
     Image10.SetStretch(true);

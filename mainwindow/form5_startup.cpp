@@ -112,7 +112,9 @@ void Form5::ApplyEveryDayTexts() {
     Label15[0].SetCaption(texts::TimetableMenu.pick(flag));
     Label15[1].SetCaption(texts::ReportMenu.pick(flag));
     Label18.SetCaption(texts::LanguageSwitch.pick(flag));
-    for (platform::Label* label : {&Label13, &Label15[0], &Label15[1]}) FitToCaption(*label);
+    // The captions take their width here, in the window's language, and nowhere before: the window then
+    // lays out no text until its hidden windows are built, while the fonts are read on a thread of their own.
+    for (platform::Label* label : {&Label13, &Label15[0], &Label15[1], &Label15[2]}) FitToCaption(*label);
     // The about panel draws the picture of its language only when it is first opened.
     const platform::Image& about = flag == 1 ? Image7 : Image9;
     Picture1.SetPictureLater([&about] { return about.Picture(); });
