@@ -73,8 +73,10 @@ QListWidget* ListBox::View() {
         list_->setCurrentRow(kept_.current);
     });
     kept_.Clear();
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!byCode_ && Click) Click();
+    // A choice selects a line; the list getting the focus only makes its first line current, which is
+    // no choice.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!byCode_ && Click && !list_->selectedItems().isEmpty()) Click();
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
         if (DblClick) DblClick();

@@ -48,6 +48,8 @@ protected:
     void ApplyGeometry() override;
     void AppearanceChanged() override;
     void showEvent(QShowEvent* event) override;
+    // Click is the user's choice of a line, raised by the choice itself.
+    bool ClickOnRelease() const override { return false; }
 
 private:
     // The list view, made on first need with the kept lines, current line and place.
@@ -90,6 +92,8 @@ protected:
     void AppearanceChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Click is the user's choice of an item, raised by the choice itself.
+    bool ClickOnRelease() const override { return false; }
 
 private:
     // The combo box, made on first need with the kept items, current item, text and place.
