@@ -31,13 +31,18 @@ void Timer::SetEnabled(bool enabled) {
 
 void Timer::SetQuietTicks(std::function<int(int most)> quietTicksAhead) {
     quietTicks_ = std::move(quietTicksAhead);
+    // Watching from now on, not only while ticks wait: a filter installed or removed while the application
+    // hands an event to its filters could make it pass over one of them.
+    if (QCoreApplication* application = QCoreApplication::instance(); application && !watching_) {
+        application->installEventFilter(&catchUp_);
+        watching_ = true;
+    }
     Restart();
 }
 
 void Timer::Restart() {
     ++generation_;
     waiting_ = 0;
-    Watch(false);
     if (enabled_ && interval_ > 0) {
         timer_.start(interval_);
         due_ = Clock::now() + std::chrono::milliseconds(interval_);
@@ -78,7 +83,6 @@ void Timer::Timeout() {
 void Timer::PlanWaitingTicks() {
     waiting_ = std::clamp(quietTicks_(MostWaitingTicks), 0, MostWaitingTicks);
     ArmFor(waiting_);
-    Watch(waiting_ > 0);
 }
 
 void Timer::ArmFor(int ticksAhead) {
@@ -95,10 +99,7 @@ void Timer::RunDueTicks() {
         RunTick();
         if (generation != generation_) return;
     }
-    if (waiting_ == 0) {
-        Watch(false);
-        return;
-    }
+    if (waiting_ == 0) return;
     // What the event does may make a waiting tick one that is seen or heard.
     if (!askAgain_) {
         askAgain_ = true;
@@ -114,25 +115,15 @@ void Timer::AskAgain() {
     if (quiet == waiting_) return;
     waiting_ = quiet;
     ArmFor(waiting_);
-    Watch(waiting_ > 0);
-}
-
-void Timer::Watch(bool watching) {
-    if (watching == watching_) return;
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application) return;
-    watching_ = watching;
-    if (watching) {
-        application->installEventFilter(&catchUp_);
-    } else {
-        application->removeEventFilter(&catchUp_);
-    }
 }
 
 bool Timer::CatchUp::eventFilter(QObject* watched, QEvent*) {
     // The timer's own tick runs its waiting ticks itself; the questions timers send themselves are no
     // events of the program.
-    if (timer_.running_ || watched == &timer_.timer_ || dynamic_cast<CatchUp*>(watched)) return false;
+    if (timer_.waiting_ == 0 || timer_.running_ || watched == &timer_.timer_ ||
+        dynamic_cast<CatchUp*>(watched)) {
+        return false;
+    }
     timer_.RunDueTicks();
     return false;
 }

@@ -55,7 +55,6 @@ private:
     void PlanWaitingTicks();
     void AskAgain();
     void ArmFor(int ticksAhead);
-    void Watch(bool watching);
 
     QTimer timer_;
     int interval_ = 0;
@@ -66,7 +65,7 @@ private:
     int generation_ = 0;     // changes when the timer is started again or stopped
     bool running_ = false;   // inside a tick run by this timer
     bool askAgain_ = false;  // a question is on its way to the event loop
-    bool watching_ = false;
+    bool watching_ = false;  // the catch-up sees the application's events
     CatchUp catchUp_{*this};
 };
 
