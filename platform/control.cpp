@@ -199,7 +199,8 @@ void Control::SetFont(const FontSpec& font) {
     // every refresh sets mostly the same faces again.
     if (font == font_ && testAttribute(Qt::WA_SetFont)) return;
     font_ = font;
-    setFont(ToQFont(font_));
+    // Most controls set the classic face itself, made once.
+    setFont(font_ == FontSpec{} ? DefaultQFont() : ToQFont(font_));
     AppearanceChanged();
 }
 

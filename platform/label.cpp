@@ -1,5 +1,7 @@
 #include "platform/label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -21,7 +23,30 @@ QString ShownText(QString caption) {
 }
 }  // namespace
 
-Label::Label(const QString& name) : Control(name) {}
+namespace {
+// A screen reader reads a label's caption when it asks for the label's name: the caption is not copied
+// into the widget's accessible name at every change (the clock's changes every second), which would make
+// Qt build an accessible interface for every label even when no screen reader listens.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(Label& label) : QAccessibleWidget(&label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<const Label*>(widget())->Caption();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// Qt's accessibility cache owns the interfaces its factories make.
+QAccessibleInterface* AccessibleLabel(const QString&, QObject* object) {
+    auto* label = dynamic_cast<Label*>(object);
+    return label ? new LabelAccessible(*label) : nullptr;
+}
+}  // namespace
+
+Label::Label(const QString& name) : Control(name) {
+    static const bool factoryInstalled = (QAccessible::installFactory(AccessibleLabel), true);
+    (void)factoryInstalled;
+}
 
 bool Label::OutOfSight() const {
     return !isVisible() || (watch_ && watch_->Waiting()) || OffScreen(*this, rect());
@@ -40,7 +65,10 @@ void Label::Repaint() {
 void Label::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    setAccessibleName(caption_);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     Repaint();
 }
 

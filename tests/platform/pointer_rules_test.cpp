@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 
@@ -109,9 +110,15 @@ TEST(Accessibility, CaptionsAndTitlesAreWhatAScreenReaderReads) {
     window.SetCaption("Qm");
     Label label("Label8");
     label.SetCaption(QString::fromUtf8("розклад"));
+    const auto read = [](QWidget& widget) {
+        return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+    };
     EXPECT_EQ(window.accessibleName(), "Qm");
     EXPECT_EQ(window.windowTitle(), "Qm");
-    EXPECT_EQ(label.accessibleName(), QString::fromUtf8("розклад"));
+    EXPECT_EQ(read(window), "Qm");
+    EXPECT_EQ(read(label), QString::fromUtf8("розклад"));
+    label.SetCaption("9:10:01");
+    EXPECT_EQ(read(label), "9:10:01") << "a changed caption is read as it stands";
 }
 
 // A white window with a red strip; a cyan square drawn over both with a raster operation.
