@@ -32,11 +32,9 @@ void Timer::SetEnabled(bool enabled) {
 void Timer::SetQuietTicks(std::function<int(int most)> quietTicksAhead) {
     quietTicks_ = std::move(quietTicksAhead);
     // Watching from now on, not only while ticks wait: a filter installed or removed while the application
-    // hands an event to its filters could make it pass over one of them.
-    if (QCoreApplication* application = QCoreApplication::instance(); application && !watching_) {
+    // hands an event to its filters could make it pass over one of them. Installed again, it is still one.
+    if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(&catchUp_);
-        watching_ = true;
-    }
     Restart();
 }
 
@@ -45,7 +43,7 @@ void Timer::Restart() {
     waiting_ = 0;
     if (enabled_ && interval_ > 0) {
         timer_.start(interval_);
-        due_ = Clock::now() + std::chrono::milliseconds(interval_);
+        due_ = Clock::now() + Beat();
     } else {
         timer_.stop();
     }
@@ -56,7 +54,7 @@ void Timer::Fire() {
 }
 
 void Timer::RunTick() {
-    due_ += std::chrono::milliseconds(interval_);
+    due_ += Beat();
     running_ = true;
     Fire();
     running_ = false;
@@ -76,7 +74,7 @@ void Timer::Timeout() {
     waiting_ = 0;
     // A machine that slept past a whole interval starts the beat again from now, as a plain timer does.
     const auto now = Clock::now();
-    if (due_ <= now) due_ = now + std::chrono::milliseconds(interval_);
+    if (due_ <= now) due_ = now + Beat();
     PlanWaitingTicks();
 }
 
@@ -86,7 +84,7 @@ void Timer::PlanWaitingTicks() {
 }
 
 void Timer::ArmFor(int ticksAhead) {
-    const auto at = due_ + ticksAhead * std::chrono::milliseconds(interval_);
+    const auto at = due_ + ticksAhead * Beat();
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(at - Clock::now());
     timer_.start(int(std::max<std::chrono::milliseconds::rep>(0, wait.count())));
 }

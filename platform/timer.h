@@ -47,6 +47,7 @@ private:
         Timer& timer_;
     };
 
+    std::chrono::milliseconds Beat() const { return std::chrono::milliseconds(interval_); }
     void Restart();
     void Timeout();
     // One tick on the timer's beat: the next one falls an interval later.
@@ -65,7 +66,6 @@ private:
     int generation_ = 0;     // changes when the timer is started again or stopped
     bool running_ = false;   // inside a tick run by this timer
     bool askAgain_ = false;  // a question is on its way to the event loop
-    bool watching_ = false;  // the catch-up sees the application's events
     CatchUp catchUp_{*this};
 };
 
