@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/paint_in_bands.h"
+
 namespace main_window_pictures {
 
 namespace {
@@ -69,10 +71,7 @@ void BackgroundPainter::Paint(QPainter& p, const QRect& area) const {
     sky.setColorAt(0, QColor(24, 44, 92));
     sky.setColorAt(0.55, QColor(58, 96, 150));
     sky.setColorAt(1, QColor(18, 30, 64));
-    // In bands: Qt hands a fill of more than about a hundred rows to a worker thread and waits for it,
-    // while a band is filled at once.
-    for (int top = shown.top(); top <= shown.bottom(); top += 64)
-        p.fillRect(QRect(shown.left(), top, shown.width(), std::min(64, shown.bottom() + 1 - top)), sky);
+    p.fillRect(shown, sky);
     const int side = glow_.width();
     for (int k = 0; k < 6; ++k) {
         const QPointF centre(width * (0.15 + 0.17 * k), height * (0.12 + 0.15 * ((k * 3) % 6)));
@@ -94,7 +93,7 @@ QImage BackgroundPainter::Picture(const QRect& area) const {
     QImage image = Blank(area.width(), area.height());
     QPainter p(&image);
     p.translate(-area.topLeft());
-    Paint(p, area);
+    platform::PaintInBands(p, area, platform::kWindowBandRows, [&](const QRect& band) { Paint(p, band); });
     return image;
 }
 
@@ -304,20 +303,23 @@ QImage Plans(int size) {
 QImage AboutButton(int size) {
     QImage image = Blank(size, size);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient ball(QPointF(size * 0.4, size * 0.35), size * 0.6);
-    ball.setColorAt(0, QColor(255, 255, 255));
-    ball.setColorAt(0.4, QColor(120, 170, 240));
-    ball.setColorAt(1, QColor(20, 50, 130));
-    p.setPen(Qt::NoPen);
-    p.setBrush(ball);
-    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    // A slanted "i" of a dot and a stem, drawn rather than typed for the same reason as the question mark.
-    const double s = size;
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(s * 0.54, s * 0.28), s * 0.09, s * 0.09);
-    p.setPen(SymbolPen(Qt::white, s * 0.15));
-    p.drawLine(QPointF(s * 0.52, s * 0.45), QPointF(s * 0.47, s * 0.74));
+    platform::PaintInBands(p, image.rect(), platform::kPictureBandRows, [&](const QRect&) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient ball(QPointF(size * 0.4, size * 0.35), size * 0.6);
+        ball.setColorAt(0, QColor(255, 255, 255));
+        ball.setColorAt(0.4, QColor(120, 170, 240));
+        ball.setColorAt(1, QColor(20, 50, 130));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ball);
+        p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+        // A slanted "i" of a dot and a stem, drawn rather than typed for the same reason as the question
+        // mark.
+        const double s = size;
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(s * 0.54, s * 0.28), s * 0.09, s * 0.09);
+        p.setPen(SymbolPen(Qt::white, s * 0.15));
+        p.drawLine(QPointF(s * 0.52, s * 0.45), QPointF(s * 0.47, s * 0.74));
+    });
     return image;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/containers.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/image.h"
+#include "platform/paint_in_bands.h"
 
 namespace platform {
 
@@ -53,12 +55,15 @@ void PictureBox::UpdateClientArea() {
     }
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(rect(), ToQColor(BackColor()));
     const QPoint origin = ClientOriginOf(this);
     const QImage& picture = picture_.Get();
-    DrawPicture(p, picture, QRect(origin, picture.size()), false);
+    if (!picture.isNull()) {
+        PaintInBands(p, QRect(origin, picture.size()).intersected(event->rect()), kWindowBandRows,
+                     [&](const QRect&) { DrawPicture(p, picture, QRect(origin, picture.size()), false); });
+    }
     if (Paint) {
         p.save();
         p.translate(origin);

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/paint_in_bands.h"
+
 namespace platform {
 
 void DrawPicture(QPainter& painter, const QImage& picture, const QRect& area, bool stretch) {
@@ -63,11 +65,13 @@ void Image::SetBorderStyle(int style) {
 
 void Image::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (painter_) {
-        painter_(p, event->rect());
-    } else {
-        DrawPicture(p, picture_.Get(), rect(), stretch_);
-    }
+    PaintInBands(p, event->rect(), kWindowBandRows, [&](const QRect& band) {
+        if (painter_) {
+            painter_(p, band);
+        } else {
+            DrawPicture(p, picture_.Get(), rect(), stretch_);
+        }
+    });
     if (borderStyle_ == 1) {
         p.setPen(QColor(0, 0, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

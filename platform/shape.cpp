@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/draw_mode.h"
+#include "platform/paint_in_bands.h"
 
 namespace platform {
 
@@ -115,26 +116,28 @@ void Shape::paintEvent(QPaintEvent* event) {
     // would otherwise be filled whole behind every small change above it. The brush patterns keep their
     // origin, so the pixels are the same.
     const bool rectangle = kind_ == ShapeKind::Rectangle || kind_ == ShapeKind::Square;
-    const QRectF fill = rectangle ? figure.intersected(QRectF(event->rect())) : figure;
-    p.setPen(Qt::NoPen);
-    if (backStyle_ == 1) {
-        p.setBrush(ToQColor(BackColor()));
-        draw(p, fill);
-    }
-    const Qt::BrushStyle brush = BrushOf(fillStyle_);
-    if (brush != Qt::NoBrush) {
-        p.setBrush(QBrush(ToQColor(fillColor_), brush));
-        draw(p, fill);
-    }
-    if (borderStyle_ != 0) {
-        QPen pen(ToQColor(borderColor_), borderWidth_, PenStyleOf(borderStyle_));
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        // A one-pixel border lies on the outermost pixels, as a filled figure's edge does.
-        const QRectF edge = borderWidth_ == 1 ? area.adjusted(0.5, 0.5, -0.5, -0.5) : figure;
-        draw(p, edge);
-    }
+    PaintInBands(p, event->rect(), kWindowBandRows, [&](const QRect& band) {
+        const QRectF fill = rectangle ? figure.intersected(QRectF(band)) : figure;
+        p.setPen(Qt::NoPen);
+        if (backStyle_ == 1) {
+            p.setBrush(ToQColor(BackColor()));
+            draw(p, fill);
+        }
+        const Qt::BrushStyle brush = BrushOf(fillStyle_);
+        if (brush != Qt::NoBrush) {
+            p.setBrush(QBrush(ToQColor(fillColor_), brush));
+            draw(p, fill);
+        }
+        if (borderStyle_ != 0) {
+            QPen pen(ToQColor(borderColor_), borderWidth_, PenStyleOf(borderStyle_));
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            // A one-pixel border lies on the outermost pixels, as a filled figure's edge does.
+            const QRectF edge = borderWidth_ == 1 ? area.adjusted(0.5, 0.5, -0.5, -0.5) : figure;
+            draw(p, edge);
+        }
+    });
 }
 
 Line::Line(const QString& name) : Drawn(name) {}
@@ -182,8 +185,10 @@ void Line::paintEvent(QPaintEvent*) {
     const QPointF a(x1_ * scale - origin.x(), y1_ * scale - origin.y());
     const QPointF b(x2_ * scale - origin.x(), y2_ * scale - origin.y());
     p.setPen(QPen(ToQColor(borderColor_), borderWidth_, PenStyleOf(borderStyle_), Qt::FlatCap));
-    p.drawLine(QPointF(std::round(a.x()) + 0.5, std::round(a.y()) + 0.5),
-               QPointF(std::round(b.x()) + 0.5, std::round(b.y()) + 0.5));
+    PaintInBands(p, rect(), kWindowBandRows, [&](const QRect&) {
+        p.drawLine(QPointF(std::round(a.x()) + 0.5, std::round(a.y()) + 0.5),
+                   QPointF(std::round(b.x()) + 0.5, std::round(b.y()) + 0.5));
+    });
 }
 
 }  // namespace platform

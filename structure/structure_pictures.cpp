@@ -7,6 +7,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "platform/paint_in_bands.h"
+
 QImage StructureBackgroundPicture() {
     QImage image(484, 289, QImage::Format_RGB32);
     QPainter p(&image);
@@ -14,7 +16,7 @@ QImage StructureBackgroundPicture() {
     sky.setColorAt(0, QColor(250, 250, 240));
     sky.setColorAt(0.5, QColor(226, 236, 250));
     sky.setColorAt(1, QColor(200, 215, 240));
-    p.fillRect(image.rect(), sky);
+    platform::FillInBands(p, image.rect(), sky);
     p.setPen(QPen(QColor(170, 190, 225), 1));
     for (int y = 18; y < image.height(); y += 18) p.drawLine(0, y, image.width(), y);
     p.setPen(QPen(QColor(230, 160, 160), 1));
@@ -62,21 +64,23 @@ QCursor SliderCursor() {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath arrows;
-    // The grip in the middle, an arrow head on either side.
-    arrows.addRect(14, 6, 4, 20);
-    arrows.moveTo(2, 16);
-    arrows.lineTo(11, 9);
-    arrows.lineTo(11, 23);
-    arrows.closeSubpath();
-    arrows.moveTo(30, 16);
-    arrows.lineTo(21, 9);
-    arrows.lineTo(21, 23);
-    arrows.closeSubpath();
-    p.setPen(QPen(Qt::black, 1.5));
-    p.setBrush(QColor(255, 220, 0));
-    p.drawPath(arrows);
+    platform::PaintInBands(p, image.rect(), platform::kPictureBandRows, [&](const QRect&) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath arrows;
+        // The grip in the middle, an arrow head on either side.
+        arrows.addRect(14, 6, 4, 20);
+        arrows.moveTo(2, 16);
+        arrows.lineTo(11, 9);
+        arrows.lineTo(11, 23);
+        arrows.closeSubpath();
+        arrows.moveTo(30, 16);
+        arrows.lineTo(21, 9);
+        arrows.lineTo(21, 23);
+        arrows.closeSubpath();
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(QColor(255, 220, 0));
+        p.drawPath(arrows);
+    });
     p.end();
     return QCursor(QPixmap::fromImage(image), 16, 16);
 }

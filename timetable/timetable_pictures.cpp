@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/control.h"
+#include "platform/paint_in_bands.h"
 
 namespace timetable {
 
@@ -53,7 +54,7 @@ QImage Strip(double w, double h) {
     g.setColorAt(0, QColor(30, 60, 120));
     g.setColorAt(0.5, QColor(70, 120, 180));
     g.setColorAt(1, QColor(30, 60, 120));
-    p.fillRect(image.rect(), g);
+    platform::FillInBands(p, image.rect(), g);
     p.setPen(QColor(150, 190, 230));
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
     return image;
@@ -126,7 +127,7 @@ QImage BackgroundPicture() {
     g.setColorAt(0, QColor(190, 240, 250));
     g.setColorAt(0.5, QColor(10, 30, 120));
     g.setColorAt(1, QColor(190, 240, 250));
-    p.fillRect(image.rect(), g);
+    platform::FillInBands(p, image.rect(), g);
     return image;
 }
 

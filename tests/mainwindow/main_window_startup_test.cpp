@@ -5,7 +5,9 @@
 
 #include "main_window_fixture.h"
 #include "mainwindow/main_window_placement.h"
+#include "platform/testing/drive.h"
 #include "support/case_names.h"
+#include "support/pool_threads.h"
 
 namespace {
 
@@ -131,6 +133,16 @@ TEST_F(MainWindowTest, LoadsTheOtherWindowsHiddenAndStaysOnTop) {
     EXPECT_EQ(main.PartSoundPath, CurrentFile("mstrukture"));
     EXPECT_EQ(main.Label12.Caption(), fakes.regional.ShortDate(fakes.clock.Today()));
     EXPECT_FALSE(main.Text1.Visible());
+}
+
+// Qt hands a large fill to its pool of threads and waits for it: the start-up's pictures and the first
+// frame of every control are painted where they are drawn.
+TEST_F(MainWindowTest, TheLoadAndTheFirstFrameHandNoFillToAnotherThread) {
+    PoolHandOverWatch watch;
+    Form5& main = program().form<Form5>();
+    platform::testing::ShowForTest(main);
+    main.grab();
+    EXPECT_FALSE(watch.HandedOver());
 }
 
 class PlanFolder : public MainWindowTest {
