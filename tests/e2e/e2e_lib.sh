@@ -84,6 +84,7 @@ term_qm() {  # seconds
         waited=$((waited + 1))
         if [ "$waited" -ge $((limit * 20)) ]; then
             echo "qm did not end within ${limit}s of SIGTERM"
+            bash "$e2e_dir/dump_stuck.sh" "$qm_pid" "${qm_stderr:-${folder:-}.stderr}"
             kill -KILL "$qm_pid" 2>/dev/null
             wait "$qm_pid" 2>/dev/null
             return 1

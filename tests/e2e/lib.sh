@@ -61,6 +61,7 @@ e2e_end_with_sigterm() {
     done
     if kill -0 "$pid" 2>/dev/null; then
         echo "qm did not end within $seconds s of SIGTERM"
+        bash "$(dirname "${BASH_SOURCE[0]}")/dump_stuck.sh" "$pid" "$work/stderr"
         return 1
     fi
     wait "$pid" || status=$?
