@@ -20,12 +20,10 @@ school_day="2026-12-09 10:15:00"
 
 # Timetable entry, palette slot 2 of the classes ("6-Б"), the class part of cell 4 (Monday, lesson 5,
 # free in the filled week).
-edit_cell() {  # timetable window
-    click_in "$1" 200 16
-    sleep 0.3
-    click_in "$1" 68 228
-    sleep 0.15
-    click_in "$1" 74 135
+edit_cell() {  # timetable window; fails when a click cannot be made
+    click_in "$1" 200 16 && sleep 0.3 &&
+        click_in "$1" 68 228 && sleep 0.15 &&
+        click_in "$1" 74 135
 }
 delete_all_question() {  # timetable window
     click_in "$1" 497 74
@@ -53,14 +51,14 @@ for case_name in ${QM_E2E_UI_CASES:-edit question edit_then_question report_no_d
         else
             case $case_name in
                 edit)
-                    edit_cell "$timetable"
+                    edit_cell "$timetable" || { echo "$case_name $run: a click on the timetable failed"; failed=1; }
                     changes=("r.bzd:cell4=6-Б")
                     ;;
                 question)
                     delete_all_question "$timetable" || { echo "$case_name $run: no question"; failed=1; }
                     ;;
                 edit_then_question)
-                    edit_cell "$timetable"
+                    edit_cell "$timetable" || { echo "$case_name $run: a click on the timetable failed"; failed=1; }
                     sleep 0.2
                     delete_all_question "$timetable" || { echo "$case_name $run: no question"; failed=1; }
                     changes=("r.bzd:cell4=6-Б")
