@@ -9,6 +9,7 @@
 #include "platform/font_database_warm_up.h"
 #include "platform/office_automation.h"
 #include "platform/real_services.h"
+#include "platform/session_bus.h"
 #include "platform/termination_signals.h"
 
 namespace {
@@ -35,6 +36,7 @@ private:
 int main(int argc, char** argv) {
     // First of all: a signal from here on ends the program cleanly, even in the middle of its start-up.
     platform::TerminationSignals::Install();
+    platform::NameUserSessionBus();
 
     QApplication app(argc, argv);
     const platform::FontDatabaseWarmUp fonts;
