@@ -4,6 +4,7 @@
 set -euo pipefail
 qm=$1
 source "$(dirname "$0")/e2e_lib.sh"
+# The leak check of a sanitizer build cannot run in a traced program: it is left to the other tests.
 command -v strace >/dev/null || { echo "SKIP: strace is missing (scripts/deps installs it)"; exit 77; }
 work=$(mktemp -d)
 trap 'kill -KILL "${qm_pid:-}" "${tracer:-}" 2>/dev/null || true; stop_x_server; rm -rf "$work"' EXIT
@@ -13,7 +14,7 @@ mkdir -m 700 "$work/runtime"
 (
     cd "$work/folder" &&
         exec env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:strict_string_checks=0:detect_leaks=0" \
             strace -f -qq -e trace=execve -o "$work/started" ./qm 2>"$work/stderr"
 ) &
 tracer=$!
@@ -27,6 +28,11 @@ done
 shown=1
 wait_window Qm 30 || shown=0
 sleep 0.5
+if ! kill -0 "$qm_pid" 2>/dev/null; then
+    echo "qm ended by itself:"
+    tail -n 20 "$work/stderr" | sed 's/^/  /'
+    exit 1
+fi
 # qm is the tracer's child, not this shell's: its end is watched, not waited for.
 kill -TERM "$qm_pid"
 for _ in $(seq 1 200); do
