@@ -201,9 +201,14 @@ private:
     static constexpr int kProbeFd = 3;
 
     std::vector<std::string> Environment(const Options& options, const Launch& launch) const {
-        static const char* const dropped[] = {
-            "LD_PRELOAD", "QT_QPA_PLATFORM", "QM_FIRST_FRAME_FD",           "XDG_RUNTIME_DIR",
-            "FAKETIME",   "NO_FAKE_STAT",    "FAKETIME_DONT_FAKE_MONOTONIC"};
+        static const char* const dropped[] = {"LD_PRELOAD",
+                                              "QT_QPA_PLATFORM",
+                                              "QM_FIRST_FRAME_FD",
+                                              "XDG_RUNTIME_DIR",
+                                              "DBUS_SESSION_BUS_ADDRESS",
+                                              "FAKETIME",
+                                              "NO_FAKE_STAT",
+                                              "FAKETIME_DONT_FAKE_MONOTONIC"};
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
@@ -224,6 +229,9 @@ private:
         env.push_back("QT_QPA_PLATFORM=" + launch.platform);
         env.push_back("QM_FIRST_FRAME_FD=" + std::to_string(kProbeFd));
         env.push_back("XDG_RUNTIME_DIR=" + folder_.runtime().string());
+        // A desktop session names its bus: neither program forks a helper to start one at its first
+        // showing (the bus named is not there, so neither talks to one either).
+        env.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder_.runtime().string() + "/bus");
         return env;
     }
 
