@@ -61,8 +61,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const QPoint origin = ClientOriginOf(this);
     const QImage& picture = picture_.Get();
     if (!picture.isNull()) {
-        PaintInBands(p, QRect(origin, picture.size()).intersected(event->rect()), kWindowBandRows,
-                     [&](const QRect&) { DrawPicture(p, picture, QRect(origin, picture.size()), false); });
+        const QRect placed(origin, picture.size());
+        PaintInBands(p, placed.intersected(event->rect()), kWindowBandRows,
+                     [&](const QRect&) { DrawPicture(p, picture, placed, false); });
     }
     if (Paint) {
         p.save();

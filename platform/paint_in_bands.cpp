@@ -22,9 +22,7 @@ void PaintInBands(QPainter& painter, const QRect& area, int rows,
 }
 
 void FillInBands(QPainter& painter, const QRect& area, const QBrush& brush) {
-    for (int top = area.top(); top <= area.bottom(); top += kWindowBandRows)
-        painter.fillRect(
-            QRect(area.left(), top, area.width(), std::min(kWindowBandRows, area.bottom() + 1 - top)), brush);
+    PaintInBands(painter, area, kWindowBandRows, [&](const QRect& band) { painter.fillRect(band, brush); });
 }
 
 }  // namespace platform

@@ -73,10 +73,10 @@ start_qm() {  # folder time platform
     qm_pid=$!
 }
 
-# Ends qm by SIGTERM and waits for it; fails when it does not end within the limit or ends badly. 2: the
-# signal's default action ended it, as it must when the signal comes before qm could catch it.
-term_qm() {  # seconds
-    local limit=${1:-10}
+# Sends qm SIGTERM and watches it end; fails, after showing what the stuck qm is doing and killing it,
+# when it does not end within the limit. qm need not be this shell's child.
+signal_qm_and_watch_end() {  # seconds stderr-file
+    local limit=$1 errors=$2
     kill -TERM "$qm_pid" 2>/dev/null || true
     local waited=0
     while kill -0 "$qm_pid" 2>/dev/null; do
@@ -84,12 +84,20 @@ term_qm() {  # seconds
         waited=$((waited + 1))
         if [ "$waited" -ge $((limit * 20)) ]; then
             echo "qm did not end within ${limit}s of SIGTERM"
-            bash "$e2e_dir/dump_stuck.sh" "$qm_pid" "${qm_stderr:-${folder:-}.stderr}"
+            bash "$e2e_dir/dump_stuck.sh" "$qm_pid" "$errors"
             kill -KILL "$qm_pid" 2>/dev/null
-            wait "$qm_pid" 2>/dev/null
             return 1
         fi
     done
+}
+
+# Ends qm by SIGTERM and waits for it; fails when it does not end within the limit or ends badly. 2: the
+# signal's default action ended it, as it must when the signal comes before qm could catch it.
+term_qm() {  # seconds
+    signal_qm_and_watch_end "${1:-10}" "${qm_stderr:-${folder:-}.stderr}" || {
+        wait "$qm_pid" 2>/dev/null
+        return 1
+    }
     local status=0
     wait "$qm_pid" || status=$?
     [ "$status" -eq 143 ] && return 2

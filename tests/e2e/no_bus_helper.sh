@@ -4,7 +4,6 @@
 set -euo pipefail
 qm=$1
 source "$(dirname "$0")/e2e_lib.sh"
-# The leak check of a sanitizer build cannot run in a traced program: it is left to the other tests.
 command -v strace >/dev/null || { echo "SKIP: strace is missing (scripts/deps installs it)"; exit 77; }
 work=$(mktemp -d)
 trap 'kill -KILL "${qm_pid:-}" "${tracer:-}" 2>/dev/null || true; stop_x_server; rm -rf "$work"' EXIT
@@ -13,6 +12,7 @@ make_program_folder "$qm" "$work/folder"
 mkdir -m 700 "$work/runtime"
 (
     cd "$work/folder" &&
+        # The leak check of a sanitizer build cannot run in a traced program: it is left to the other tests.
         exec env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
             ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:strict_string_checks=0:detect_leaks=0" \
             strace -f -qq -e trace=execve -o "$work/started" ./qm 2>"$work/stderr"
@@ -34,16 +34,7 @@ if ! kill -0 "$qm_pid" 2>/dev/null; then
     exit 1
 fi
 # qm is the tracer's child, not this shell's: its end is watched, not waited for.
-kill -TERM "$qm_pid"
-for _ in $(seq 1 200); do
-    kill -0 "$qm_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$qm_pid" 2>/dev/null; then
-    echo "qm did not end within 10 s of SIGTERM"
-    bash "$e2e_dir/dump_stuck.sh" "$qm_pid" "$work/stderr"
-    exit 1
-fi
+signal_qm_and_watch_end 10 "$work/stderr" || exit 1
 wait "$tracer" 2>/dev/null || true
 [ "$shown" -eq 1 ] || { echo "the main window did not show"; exit 1; }
 helpers=$(grep -c 'execve(' "$work/started" || true)
